@@ -1,0 +1,15 @@
+#pragma once
+// MacRoman, the 8-bit encoding of the archive's caption files.
+
+#include <QByteArray>
+#include <QString>
+
+namespace zub {
+
+// Every byte value maps to one character; bytes below 128 are ASCII.
+QString macRomanToUnicode(const QByteArray& bytes);
+
+// Characters outside MacRoman become '?'.
+QByteArray unicodeToMacRoman(const QString& text);
+
+} // namespace zub
