@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "shell/App.h"
+
+int main(int argc, char** argv)
+{
+    return zub::runApplication(argc, argv);
+}

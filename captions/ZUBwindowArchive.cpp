@@ -1,0 +1,140 @@
+// Reading the archive: panel pictures, caption files through their cache,
+// the caption count list; and the caption text and picture made from them.
+
+#include "shell/ZUBwindow.h"
+
+#include "captions/ArchiveRules.h"
+#include "captions/CaptionLayout.h"
+#include "captions/CaptionText.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zub {
+
+namespace {
+
+QString archiveFolder(const char* name)
+{
+    const QFileInfo folder(QDir(applicationFolder()).filePath(QString::fromLatin1(name)));
+    return folder.isDir() ? folder.absoluteFilePath() : QString();
+}
+
+QString threeDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void ZUBwindow::fatalArchiveAlert(const QString& message)
+{
+    platform().cautionAlert(fatalAlertTitle(), message);
+    platform().fatalEnd();
+}
+
+Picture ZUBwindow::getPanelPict(int panel)
+{
+    const QString folder = archiveFolder("ZUB_GIFs");
+    if (folder.isEmpty()) {
+        soundsError();
+        fatalArchiveAlert(fatalAlertText(FatalAlert::GifFolderMissing));
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("panel") + threeDigits(panel) + QStringLiteral(".gif"));
+    if (!QFileInfo(path).isFile()) {
+        soundsError();
+        fatalArchiveAlert(fatalAlertText(FatalAlert::GifFileMissing, panel));
+    }
+    QImage picture = openPicture(path);
+    if (picture.isNull()) {
+        soundsError();
+        fatalArchiveAlert(fatalAlertText(FatalAlert::GifFileUnreadable, panel));
+    }
+    makeWhiteTransparent(picture);
+    return std::make_shared<QImage>(std::move(picture));
+}
+
+QString ZUBwindow::getCaptFile(int panel)
+{
+    if (panel >= 1 && panel <= kLastPanel && !CaptionFile[panel].isEmpty())
+        return CaptionFile[panel];
+    const QString folder = archiveFolder("ZUB_Captions");
+    if (folder.isEmpty())
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
+    // A panel outside the archive has no caption file to find.
+    const QString path = QDir(folder).filePath(threeDigits(panel) + QStringLiteral(".txt"));
+    if (panel < 1 || panel > kLastPanel || !QFileInfo(path).isFile())
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFileMissing, panel));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFileUnreadable, panel));
+    const QString text = captionFileText(file.readAll());
+    if (text.isEmpty())
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFileUnreadable, panel));
+
+    CaptionFileCache cache;
+    cache.CaptionFile = std::move(CaptionFile);
+    cache.prevcaptFilesLoaded = std::move(prevcaptFilesLoaded);
+    storeCaptionFile(cache, panel, text, RAMusage);
+    CaptionFile = std::move(cache.CaptionFile);
+    prevcaptFilesLoaded = std::move(cache.prevcaptFilesLoaded);
+    return text;
+}
+
+void ZUBwindow::GetCaptNumList()
+{
+    const QString folder = archiveFolder("ZUB_Captions");
+    if (folder.isEmpty())
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
+    const QString path = QDir(folder).filePath(QStringLiteral("052.txt"));
+    if (!QFileInfo(path).isFile())
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CountListMissing));
+    QFile file(path);
+    // A list that exists but cannot be read is as good as an invalid one.
+    if (!file.open(QIODevice::ReadOnly))
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CountListInvalid));
+    // Read no further than one character past the length the list must have.
+    NumList = countListText(file.read(kCountListLength + 1));
+    if (!countListValid(NumList))
+        fatalArchiveAlert(fatalAlertText(FatalAlert::CountListInvalid));
+}
+
+int ZUBwindow::numberOfCaptions(int panel)
+{
+    if (panel < 1 || panel > kLastPanel)
+        return 0;
+    if (NumberOfCaptionsArray[panel] == 0)
+        NumberOfCaptionsArray[panel] = captionCountAt(NumList, panel);
+    return NumberOfCaptionsArray[panel];
+}
+
+QString ZUBwindow::getCaptionText(int panel, int caption, int mode)
+{
+    return captionText(captionLineOf(getCaptFile(panel), caption), mode, PrefReplaceMusicNote);
+}
+
+QString ZUBwindow::punctTrim(const QString& word, int mode)
+{
+    return zub::punctTrim(word, mode);
+}
+
+Picture ZUBwindow::DoCaptionGfx(int panel, int caption, int width, bool numbered)
+{
+    const QString line = captionLineOf(getCaptFile(panel), caption);
+    const Picture note = media::musicnote1();
+    CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, CurrentFont, CurrentSize,
+                                               prefShowURL, PrefReplaceMusicNote, note ? *note : QImage());
+    currentCaption = std::move(drawing.currentCaption);
+    currentCaptPlain = std::move(drawing.currentCaptPlain);
+    captionAuthor = std::move(drawing.captionAuthor);
+    CurrentCaptSubmitter = std::move(drawing.CurrentCaptSubmitter);
+    CaptionURL = std::move(drawing.CaptionURL);
+    wordPosX = std::move(drawing.wordPosX);
+    WordPosY = std::move(drawing.WordPosY);
+    wordPosW = std::move(drawing.wordPosW);
+    return std::make_shared<QImage>(std::move(drawing.picture));
+}
+
+} // namespace zub

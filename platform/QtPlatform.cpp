@@ -1,0 +1,211 @@
+#include "platform/QtPlatform.h"
+
+#include "platform/QtSound.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zub {
+
+QtPlatform::QtPlatform()
+    : generator_(std::random_device {}())
+{
+    tickClock_.start();
+    qApp->installEventFilter(this);
+}
+
+QtPlatform::~QtPlatform()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+QWidget* QtPlatform::alertParent() const
+{
+    if (QWidget* w = QApplication::activeWindow())
+        return w;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops)
+        if (w->isVisible() && w->isWindow())
+            return w;
+    return nullptr;
+}
+
+namespace {
+
+int runBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& message)
+{
+    QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec();
+}
+
+} // namespace
+
+void QtPlatform::cautionAlert(const QString& title, const QString& message)
+{
+    runBox(alertParent(), QMessageBox::Warning, title, message);
+}
+
+void QtPlatform::questionAlert(const QString& title, const QString& message)
+{
+    runBox(alertParent(), QMessageBox::Question, title, message);
+}
+
+YesNo QtPlatform::yesNoAlert(const QString& title, const QString& message, YesNo defaultButton)
+{
+    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Yes | QMessageBox::No, alertParent());
+    box.setDefaultButton(defaultButton == YesNo::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? YesNo::Yes : YesNo::No;
+}
+
+void QtPlatform::plainAlert(const QString& title, const QString& message)
+{
+    runBox(alertParent(), QMessageBox::NoIcon, title, message);
+}
+
+int QtPlatform::messageDialog(const QString& message, const QString& explanation,
+                              const QString& firstButton, const QString& secondButton)
+{
+    QMessageBox box(alertParent());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    box.setInformativeText(explanation);
+    QPushButton* first = box.addButton(firstButton, QMessageBox::RejectRole);
+    QPushButton* second = box.addButton(secondButton, QMessageBox::AcceptRole);
+    box.setDefaultButton(first);
+    box.setEscapeButton(first);
+    box.exec();
+    return box.clickedButton() == second ? 2 : 1;
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+double QtPlatform::nowSeconds()
+{
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+QString QtPlatform::sqlDateTime()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+qint64 QtPlatform::ticks()
+{
+    return tickClock_.elapsed() * 60 / 1000;
+}
+
+double QtPlatform::random()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
+}
+
+void QtPlatform::shuffle(QList<int>& list)
+{
+    std::shuffle(list.begin(), list.end(), generator_);
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+QString QtPlatform::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void QtPlatform::openUrl(const QString& address)
+{
+    // Only web and mail addresses are handed on; anything else could make
+    // the desktop open a local file or run a handler of another scheme.
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+                           && scheme != QLatin1String("mailto")))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+QStringList QtPlatform::installedFonts()
+{
+    return QFontDatabase::families();
+}
+
+std::optional<int> QtPlatform::systemVersion()
+{
+    return std::nullopt;
+}
+
+bool QtPlatform::mouseButtonDown()
+{
+    const bool seen = mouseSeen_;
+    mouseSeen_ = false;
+    return seen || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+bool QtPlatform::userCancelled()
+{
+    const bool seen = cancelSeen_;
+    cancelSeen_ = false;
+    return seen;
+}
+
+void QtPlatform::yieldToEventLoop()
+{
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        mouseSeen_ = true;
+    else if (event->type() == QEvent::KeyPress
+             && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        cancelSeen_ = true;
+    return QObject::eventFilter(watched, event);
+}
+
+QString QtPlatform::executablePath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString QtPlatform::preferencesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString QtPlatform::desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+std::shared_ptr<Sound> QtPlatform::openSound(const QString& path)
+{
+    return openQtSound(path);
+}
+
+void QtPlatform::fatalEnd()
+{
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace zub

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop's own services behind the platform seam.
+
+#include "platform/Platform.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <random>
+
+class QWidget;
+
+namespace zub {
+
+class QtPlatform : public QObject, public Platform {
+    Q_OBJECT
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void cautionAlert(const QString& title, const QString& message) override;
+    void questionAlert(const QString& title, const QString& message) override;
+    YesNo yesNoAlert(const QString& title, const QString& message, YesNo defaultButton) override;
+    void plainAlert(const QString& title, const QString& message) override;
+    int messageDialog(const QString& message, const QString& explanation,
+                      const QString& firstButton, const QString& secondButton) override;
+    void beep() override;
+
+    double nowSeconds() override;
+    QString sqlDateTime() override;
+    qint64 ticks() override;
+
+    double random() override;
+    void shuffle(QList<int>& list) override;
+
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override;
+    void openUrl(const QString& address) override;
+    QStringList installedFonts() override;
+    std::optional<int> systemVersion() override;
+    bool mouseButtonDown() override;
+    bool userCancelled() override;
+    void yieldToEventLoop() override;
+
+    QString executablePath() override;
+    QString preferencesFolder() override;
+    QString desktopFolder() override;
+
+    std::shared_ptr<Sound> openSound(const QString& path) override;
+
+    [[noreturn]] void fatalEnd() override;
+
+protected:
+    // Watches mouse presses and the Escape key for the quit wait.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* alertParent() const;
+
+    QElapsedTimer tickClock_;
+    std::mt19937_64 generator_;
+    bool cancelSeen_ = false;
+    bool mouseSeen_ = false;
+};
+
+} // namespace zub

@@ -1,0 +1,135 @@
+#include "shell/Media.h"
+
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace zub {
+
+QString resourceFolder()
+{
+    const QFileInfo exe(platform().executablePath());
+    QDir dir = exe.absoluteDir();
+    if (!dir.cdUp())
+        return {};
+    const QFileInfo res(dir.filePath(QStringLiteral("Resources")));
+    return res.isDir() ? res.absoluteFilePath() : QString();
+}
+
+QString applicationFolder()
+{
+    const QFileInfo exe(platform().executablePath());
+    QDir dir = exe.absoluteDir();
+    dir.cdUp();
+    dir.cdUp();
+    return dir.absolutePath();
+}
+
+void makeWhiteTransparent(QImage& image)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
+                row[x] = 0;
+    }
+}
+
+QImage openPicture(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+Picture PictureItem::get()
+{
+    if (pic)
+        return pic;
+    const QString folder = resourceFolder();
+    if (folder.isEmpty())
+        return nullptr;
+    QImage image = openPicture(QDir(folder).filePath(QString::fromLatin1(file)));
+    if (image.isNull())
+        return nullptr;
+    if (transparent)
+        makeWhiteTransparent(image);
+    pic = std::make_shared<QImage>(std::move(image));
+    return pic;
+}
+
+SoundRef SoundItem::get()
+{
+    if (!loaded) {
+        loaded = true;
+        const QString folder = resourceFolder();
+        if (!folder.isEmpty())
+            permaSound = platform().openSound(QDir(folder).filePath(QString::fromLatin1(file)));
+    }
+    return permaSound;
+}
+
+namespace media {
+
+namespace {
+#define ZUB_DEFINE_PICTURE_ITEM(item, file, transparent) PictureItem item##Item { #item, file, transparent, nullptr };
+#define ZUB_DEFINE_SOUND_ITEM(item, file) SoundItem item##Item { #item, file, false, nullptr };
+ZUB_PICTURE_ITEMS(ZUB_DEFINE_PICTURE_ITEM)
+ZUB_SOUND_ITEMS(ZUB_DEFINE_SOUND_ITEM)
+#undef ZUB_DEFINE_PICTURE_ITEM
+#undef ZUB_DEFINE_SOUND_ITEM
+} // namespace
+
+#define ZUB_DEFINE_PICTURE(item, file, transparent) Picture item() { return item##Item.get(); }
+#define ZUB_DEFINE_SOUND(item, file) SoundRef item() { return item##Item.get(); }
+ZUB_PICTURE_ITEMS(ZUB_DEFINE_PICTURE)
+ZUB_SOUND_ITEMS(ZUB_DEFINE_SOUND)
+#undef ZUB_DEFINE_PICTURE
+#undef ZUB_DEFINE_SOUND
+
+std::vector<PictureItem*> pictureItems()
+{
+#define ZUB_LIST_PICTURE(item, file, transparent) &item##Item,
+    return { ZUB_PICTURE_ITEMS(ZUB_LIST_PICTURE) };
+#undef ZUB_LIST_PICTURE
+}
+
+std::vector<SoundItem*> soundItems()
+{
+#define ZUB_LIST_SOUND(item, file) &item##Item,
+    return { ZUB_SOUND_ITEMS(ZUB_LIST_SOUND) };
+#undef ZUB_LIST_SOUND
+}
+
+SoundItem* soundItem(const QString& name)
+{
+    for (SoundItem* item : soundItems())
+        if (name == QLatin1String(item->name))
+            return item;
+    return nullptr;
+}
+
+void releaseSounds()
+{
+    for (SoundItem* item : soundItems())
+        item->permaSound.reset();
+}
+
+void resetForTest()
+{
+    for (PictureItem* item : pictureItems())
+        item->pic.reset();
+    for (SoundItem* item : soundItems()) {
+        item->permaSound.reset();
+        item->loaded = false;
+    }
+}
+
+} // namespace media
+
+} // namespace zub

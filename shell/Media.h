@@ -1,0 +1,65 @@
+#pragma once
+// The media catalogue: one accessor per picture and sound, named after the
+// item. A picture is looked for again at every call until its file opens;
+// a sound gets one attempt per run.
+
+#include "shell/MediaItems.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace zub {
+
+class Sound;
+
+using Picture = std::shared_ptr<QImage>;
+using SoundRef = std::shared_ptr<Sound>;
+
+// The folder "Resources" beside the folder of the executable; empty when absent.
+QString resourceFolder();
+// The folder that holds the bundle, where the archive and "debug" lie.
+QString applicationFolder();
+
+// White pixels become transparent, so the picture's white is left out when drawn.
+void makeWhiteTransparent(QImage& image);
+// Opens a picture file by content (GIF, PICT, ...); a null image when it cannot.
+QImage openPicture(const QString& path);
+
+struct PictureItem {
+    const char* name;
+    const char* file;
+    bool transparent;
+    Picture pic;
+    Picture get();
+};
+
+struct SoundItem {
+    const char* name;
+    const char* file;
+    bool loaded = false;
+    SoundRef permaSound;
+    SoundRef get();
+};
+
+namespace media {
+#define ZUB_DECLARE_PICTURE(item, file, transparent) Picture item();
+#define ZUB_DECLARE_SOUND(item, file) SoundRef item();
+ZUB_PICTURE_ITEMS(ZUB_DECLARE_PICTURE)
+ZUB_SOUND_ITEMS(ZUB_DECLARE_SOUND)
+#undef ZUB_DECLARE_PICTURE
+#undef ZUB_DECLARE_SOUND
+
+std::vector<PictureItem*> pictureItems();
+std::vector<SoundItem*> soundItems();
+SoundItem* soundItem(const QString& name);
+
+// Shut-down: every sound item lets its sound go and keeps nothing.
+void releaseSounds();
+// Tests: forget every kept picture and sound, as at the start of a run.
+void resetForTest();
+} // namespace media
+
+} // namespace zub

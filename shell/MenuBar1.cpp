@@ -1,0 +1,204 @@
+#include "shell/MenuBar1.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace zub {
+
+QKeySequence shortcutFromText(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // The key itself is the last character; it may be "+" or ";".
+    const QString key = text.right(1);
+    const QString mods = text.left(text.size() - 1);
+    QString portable;
+    for (const QString& part : mods.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("Cmd"))
+            portable += QStringLiteral("Ctrl+");
+        else if (part == QLatin1String("Option"))
+            portable += QStringLiteral("Alt+");
+        else
+            portable += part + QLatin1Char('+');
+    }
+    return QKeySequence(portable + key, QKeySequence::PortableText);
+}
+
+MenuBar1::MenuBar1()
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+}
+
+MenuBar1::~MenuBar1()
+{
+    qDeleteAll(items_);
+}
+
+void MenuBar1::addTitle(const QString& name, const QString& text)
+{
+    auto* title = new MenuItem;
+    title->name = name;
+    title->text = text;
+    title->isTitle = true;
+    title->menu = addMenu(text);
+    title->menu->setObjectName(name);
+    title->action = title->menu->menuAction();
+    items_.append(title);
+}
+
+MenuItem* MenuBar1::addItem(const QString& menuTitleName, const QString& name, MenuItem::Kind kind,
+                            int index, const QString& text, const QString& shortcut, bool autoEnable)
+{
+    QMenu* menu = menuNamed(menuTitleName);
+    auto* it = new MenuItem;
+    it->name = name;
+    it->kind = kind;
+    it->index = index;
+    it->text = text;
+    it->autoEnable = autoEnable;
+    it->menu = menu;
+    if (text == QLatin1String("-")) {
+        it->action = menu->addSeparator();
+    } else {
+        it->shortcut = shortcut;
+        it->action = menu->addAction(text);
+        it->action->setShortcut(shortcutFromText(shortcut));
+        switch (kind) {
+        case MenuItem::Kind::About: it->action->setMenuRole(QAction::AboutRole); break;
+        case MenuItem::Kind::Preferences: it->action->setMenuRole(QAction::PreferencesRole); break;
+        case MenuItem::Kind::Quit: it->action->setMenuRole(QAction::QuitRole); break;
+        case MenuItem::Kind::Plain: it->action->setMenuRole(QAction::NoRole); break;
+        }
+    }
+    it->action->setObjectName(name);
+    it->action->setEnabled(autoEnable);
+    bindAction(it);
+    items_.append(it);
+    return it;
+}
+
+void MenuBar1::bindAction(MenuItem* item)
+{
+    connect(item->action, &QAction::triggered, this, [this, item] { emit itemChosen(item); });
+}
+
+// File menu.
+void MenuBar1::Untitled0()
+{
+    using K = MenuItem::Kind;
+    const QString m = QStringLiteral("FileMenu");
+    addTitle(m, QStringLiteral("&File"));
+    addItem(m, QStringLiteral("AboutMenu"), K::About, -1, QStringLiteral("About Tapvane Quorl..."), QStringLiteral("Cmd+Option+;"), true);
+    addItem(m, QStringLiteral("FileFontsandPrefs"), K::Preferences, -1, QStringLiteral("Fonts and Prefs"), QStringLiteral("Cmd+;"), true);
+    addItem(m, QStringLiteral("UntitledItem"), K::About, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("FileSearch"), K::Plain, -1, QStringLiteral("Search"), QStringLiteral("Cmd+F"), false);
+    addItem(m, QStringLiteral("FileSearchMore"), K::Plain, -1, QStringLiteral("Search More"), QStringLiteral("Cmd+G"), false);
+    addItem(m, QStringLiteral("UntitledItem"), K::Plain, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("FilecopycaptionsendEMail"), K::Plain, -1, QStringLiteral("Copy Caption, Send E-Mail"), QStringLiteral("Cmd+E"), false);
+    addItem(m, QStringLiteral("FileOpenWebLink"), K::Plain, -1, QStringLiteral("Open Web Link"), QStringLiteral("Cmd+L"), false);
+    addItem(m, QStringLiteral("UntitledItem"), K::Plain, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("FileSaveGfx"), K::Plain, -1, QStringLiteral("Save as PICT"), QStringLiteral("Cmd+S"), false);
+    addItem(m, QStringLiteral("UntitledItem"), K::Plain, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("FilePrintSetup"), K::Plain, -1, QStringLiteral("Print Setup..."), QStringLiteral("Cmd+Shift+P"), true);
+    addItem(m, QStringLiteral("FilePrintwithOptions"), K::Plain, -1, QStringLiteral("Print with Options..."), QStringLiteral("Cmd+Option+P"), true);
+    addItem(m, QStringLiteral("FilePrintthisPanelCaption"), K::Plain, -1, QStringLiteral("Print this Panel/Caption"), QStringLiteral("Cmd+P"), true);
+    addItem(m, QStringLiteral("UntitledItem"), K::Plain, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("FileQuit"), K::Quit, -1, QStringLiteral("Quit"), QStringLiteral("Cmd+Q"), true);
+}
+
+// Edit menu.
+void MenuBar1::Untitled1()
+{
+    using K = MenuItem::Kind;
+    const QString m = QStringLiteral("EditMenu");
+    addTitle(m, QStringLiteral("&Edit"));
+    addItem(m, QStringLiteral("EditUndo"), K::Plain, -1, QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"), true);
+    addItem(m, QStringLiteral("UntitledMenu1"), K::Plain, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("EditCut"), K::Plain, -1, QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"), true);
+    addItem(m, QStringLiteral("EditCopy"), K::Plain, -1, QStringLiteral("&Copy"), QStringLiteral("Cmd+C"), true);
+    addItem(m, QStringLiteral("EditCopyWholeCaption"), K::Plain, -1, QStringLiteral("Copy Whole Caption"), QStringLiteral("Cmd+Option+C"), false);
+    addItem(m, QStringLiteral("EditPaste"), K::Plain, -1, QStringLiteral("&Paste"), QStringLiteral("Cmd+V"), true);
+    addItem(m, QStringLiteral("EditClear"), K::Plain, -1, QStringLiteral("&Delete"), {}, true);
+    addItem(m, QStringLiteral("UntitledMenu0"), K::Plain, -1, QStringLiteral("-"), {}, true);
+    addItem(m, QStringLiteral("EditSelectAll"), K::Plain, -1, QStringLiteral("Select &All"), QStringLiteral("Cmd+A"), true);
+}
+
+// Favorites menu.
+void MenuBar1::Untitled2()
+{
+    using K = MenuItem::Kind;
+    const QString m = QStringLiteral("FavoritesMenu");
+    addTitle(m, QStringLiteral("Favorites"));
+    addItem(m, QStringLiteral("favEntry"), K::Plain, 0, QStringLiteral("0 favorites"), {}, false);
+    addItem(m, QStringLiteral("faventry"), K::Plain, 1, QStringLiteral("-"), {}, true);
+}
+
+// Previous menu.
+void MenuBar1::Untitled3()
+{
+    using K = MenuItem::Kind;
+    const QString m = QStringLiteral("PreviousMenu");
+    addTitle(m, QStringLiteral("Previous"));
+    addItem(m, QStringLiteral("PrevEntry"), K::Plain, 0, QStringLiteral("Back"), QStringLiteral("Cmd+["), false);
+    addItem(m, QStringLiteral("prevEntry"), K::Plain, 1, QStringLiteral("Forward"), QStringLiteral("Cmd+]"), false);
+    addItem(m, QStringLiteral("PrevEntry"), K::Plain, 2, QStringLiteral("-"), {}, true);
+}
+
+QMenu* MenuBar1::menuNamed(const QString& titleName) const
+{
+    for (MenuItem* it : items_)
+        if (it->isTitle && it->name.compare(titleName, Qt::CaseInsensitive) == 0)
+            return it->menu;
+    return nullptr;
+}
+
+MenuItem* MenuBar1::item(const QString& name, int index) const
+{
+    for (MenuItem* it : items_)
+        if (!it->isTitle && it->index == index && it->name.compare(name, Qt::CaseInsensitive) == 0)
+            return it;
+    return nullptr;
+}
+
+MenuItem* MenuBar1::installArrayItem(const QString& arrayName, const QString& text)
+{
+    MenuItem* last = nullptr;
+    for (MenuItem* it : items_)
+        if (!it->isTitle && it->index >= 0 && it->name.compare(arrayName, Qt::CaseInsensitive) == 0
+            && (!last || it->index > last->index))
+            last = it;
+    if (!last)
+        return nullptr;
+    auto* it = new MenuItem;
+    it->name = last->name;
+    it->index = last->index + 1;
+    it->text = text;
+    it->menu = last->menu;
+    it->action = it->menu->addAction(text);
+    it->action->setObjectName(it->name);
+    bindAction(it);
+    items_.append(it);
+    return it;
+}
+
+void MenuBar1::closeItem(MenuItem* item)
+{
+    if (!items_.removeOne(item))
+        return;
+    if (item->menu && item->action)
+        item->menu->removeAction(item->action);
+    delete item->action;
+    delete item;
+}
+
+void MenuBar1::applyAutoEnable()
+{
+    for (MenuItem* it : items_)
+        if (!it->isTitle && it->action)
+            it->action->setEnabled(it->autoEnable);
+}
+
+} // namespace zub

@@ -1,0 +1,69 @@
+#pragma once
+// The program's one menu bar: File, Edit, Favorites and Previous.
+
+#include <QKeySequence>
+#include <QList>
+#include <QMenuBar>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+namespace zub {
+
+// One item of the menu tree, with the fields the menus are built from.
+struct MenuItem {
+    enum class Kind { Plain, About, Preferences, Quit };
+
+    QString name;        // several items may share one; matched without regard to case
+    int index = -1;      // position within an item array, -1 for a lone item
+    QString text;        // "&" marks the access key; "-" makes a separator
+    QString shortcut;    // as written in the menu tree ("Cmd+Option+;"), empty for none
+    bool autoEnable = true;
+    Kind kind = Kind::Plain;
+    QAction* action = nullptr;
+    QMenu* menu = nullptr; // the menu the item sits in; for a title, its own menu
+    bool isTitle = false;
+};
+
+// "Cmd" is Ctrl and "Option" is Alt here.
+QKeySequence shortcutFromText(const QString& text);
+
+class MenuBar1 : public QMenuBar {
+    Q_OBJECT
+public:
+    MenuBar1();
+    ~MenuBar1() override;
+
+    // The menu built under the title item of that name.
+    QMenu* menuNamed(const QString& titleName) const;
+    // The item of that name (case ignored) and index (-1 for a lone item).
+    MenuItem* item(const QString& name, int index = -1) const;
+    const QList<MenuItem*>& items() const { return items_; }
+
+    // Appends an item at run time to the menu holding the named item array,
+    // as that array's next member; returns the new item.
+    MenuItem* installArrayItem(const QString& arrayName, const QString& text);
+    // Closes (removes) a run-time item.
+    void closeItem(MenuItem* item);
+    // Sets every item's enabled state from its auto-enable flag.
+    void applyAutoEnable();
+
+signals:
+    void itemChosen(zub::MenuItem* item);
+
+private:
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+
+    void addTitle(const QString& name, const QString& text);
+    MenuItem* addItem(const QString& menuTitleName, const QString& name, MenuItem::Kind kind,
+                      int index, const QString& text, const QString& shortcut, bool autoEnable);
+    void bindAction(MenuItem* item);
+
+    QList<MenuItem*> items_;
+};
+
+} // namespace zub

@@ -1,0 +1,61 @@
+#pragma once
+// A canvas control: shows its backdrop picture, acts on mouse-down, takes
+// no focus; paint, wheel and context-menu events go to the owner's handlers.
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace zub {
+
+class PictureCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureCanvas(QWidget* parent = nullptr);
+
+    void setBackdrop(std::shared_ptr<QImage> picture);
+    const std::shared_ptr<QImage>& backdrop() const { return backdrop_; }
+
+    std::function<bool(int x, int y)> onMouseDown;
+    std::function<void(QPainter& painter)> onPaint;
+    std::function<bool(int x, int y, int deltaX, int deltaY)> onMouseWheel;
+    std::function<bool(QMenu& menu, int x, int y)> onConstructContextualMenu;
+    std::function<bool(QAction* chosen)> onContextualMenuAction;
+
+    // Whether the mouse-down being handled is a contextual (right) click.
+    bool contextualClick() const { return contextual_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::shared_ptr<QImage> backdrop_;
+    bool contextual_ = false;
+    int wheelRemainder_ = 0;
+};
+
+// The small busy indicator shown while a search walks the archive.
+class ProgressWheel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressWheel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    int timerId_ = 0;
+    int step_ = 0;
+};
+
+} // namespace zub

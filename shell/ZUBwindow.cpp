@@ -1,0 +1,311 @@
+#include "shell/ZUBwindow.h"
+
+#include "shell/MenuBar1.h"
+#include "shell/PictureCanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+namespace zub {
+
+namespace {
+constexpr int kWidth = 600;
+constexpr int kStartHeight = 450;
+constexpr int kMinHeight = 400;
+constexpr int kMaxHeight = 900;
+// The caption area and its scroll bar end this far above the bottom edge.
+constexpr int kCaptionTop = 299;
+constexpr int kCaptionBottomGap = 13;
+constexpr int kScrollBottomGap = 20;
+
+ZUBwindow* theWindow = nullptr;
+QPointer<MenuBar1> theMenuBar;
+} // namespace
+
+// The window's content: paints the paper backdrop and keeps the caption
+// area and its scroll bar following the height.
+class ContentArea : public QWidget {
+public:
+    explicit ContentArea(ZUBwindow* owner)
+        : QWidget(owner)
+        , owner_(owner)
+    {
+    }
+    Picture backdrop;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (backdrop)
+            painter.drawImage(0, 0, *backdrop);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        owner_->layoutForHeight(event->size().height());
+        // The first sizing when the window appears is no change of size.
+        if (event->oldSize().isValid() && event->oldSize() != event->size())
+            owner_->Event_Resized();
+    }
+
+private:
+    ZUBwindow* owner_;
+};
+
+ZUBwindow::ZUBwindow()
+{
+    theWindow = this;
+    applyWindowSettings();
+    createControls();
+    bindMenuHandlers();
+    Event_Open();
+}
+
+ZUBwindow::~ZUBwindow()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+void ZUBwindow::applyWindowSettings()
+{
+    auto* content = new ContentArea(this);
+    content->backdrop = media::crumple1();
+    content_ = content;
+    setCentralWidget(content_);
+    setMenuBar(single::MenuBar1());
+    setWindowTitle(QStringLiteral("Tapvane Quorl"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    content_->setMinimumSize(kWidth, kMinHeight);
+    content_->setMaximumSize(kWidth, kMaxHeight);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowHeight(kStartHeight);
+}
+
+int ZUBwindow::windowHeight() const
+{
+    return content_->height();
+}
+
+void ZUBwindow::setWindowHeight(int height)
+{
+    height = std::clamp(height, kMinHeight, kMaxHeight);
+    const int bar = menuWidget() && !menuWidget()->isNativeMenuBar() ? menuWidget()->sizeHint().height() : 0;
+    resize(kWidth, height + bar);
+    content_->resize(kWidth, height);
+    layoutForHeight(height);
+}
+
+void ZUBwindow::layoutForHeight(int height)
+{
+    if (CaptCanv)
+        CaptCanv->setGeometry(9, kCaptionTop, 572, height - kCaptionTop - kCaptionBottomGap);
+    if (ScrollBar1)
+        ScrollBar1->setGeometry(583, kCaptionTop, 16, height - kCaptionTop - kScrollBottomGap);
+}
+
+namespace {
+
+PictureCanvas* makeCanvas(QWidget* parent, const char* name, QRect place, Picture picture,
+                          const QString& helpTag)
+{
+    auto* canvas = new PictureCanvas(parent);
+    canvas->setObjectName(QString::fromLatin1(name));
+    canvas->setGeometry(place);
+    canvas->setBackdrop(std::move(picture));
+    if (!helpTag.isEmpty())
+        canvas->setToolTip(helpTag);
+    return canvas;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const QString& text, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setEnabled(false);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, Qt::white);
+    label->setPalette(pal);
+    return label;
+}
+
+QLineEdit* makeNumberField(QWidget* parent, const char* name, QRect place)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(place);
+    field->setMaxLength(3);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field->setFocusPolicy(Qt::StrongFocus);
+    return field;
+}
+
+} // namespace
+
+void ZUBwindow::createControls()
+{
+    QWidget* w = content_;
+    ZUBpanel = makeCanvas(w, "ZUBpanel", { 151, 14, 275, 275 }, media::zubfront(), {});
+    ZUBNo = makeLabel(w, "ZUBNo", { 9, 14, 76, 20 }, QStringLiteral("ZUB #"), Qt::AlignRight);
+    CaptNo = makeLabel(w, "CaptNo", { 9, 48, 76, 20 }, QStringLiteral("Caption #:"), Qt::AlignRight);
+    CaptTotal = makeLabel(w, "CaptTotal", { 82, 74, 57, 20 }, QStringLiteral("of 000"), Qt::AlignLeft);
+    copywrong = makeCanvas(w, "copywrong", { 23, 237, 119, 46 }, media::Copywrongwhite(), {});
+    copywrong->setEnabled(false);
+    PanelNoEF = makeNumberField(w, "PanelNoEF", { 94, 14, 42, 22 });
+    CaptNoEF = makeNumberField(w, "CaptNoEF", { 94, 48, 42, 22 });
+    URLButton = makeCanvas(w, "URLButton", { 440, 258, 35, 25 }, nullptr,
+                           QStringLiteral("Follow URL/Send E-Mail (not recommended): Cmd-E"));
+    CapLastBut = makeCanvas(w, "CapLastBut", { 440, 175, 27, 27 }, media::lastcap(), QStringLiteral("Last Caption: PageDown key"));
+    CapNextBut = makeCanvas(w, "CapNextBut", { 440, 144, 27, 27 }, media::downcap(), QStringLiteral("Next Caption:Down arrow key"));
+    CapPrevBut = makeCanvas(w, "CapPrevBut", { 440, 113, 27, 27 }, media::upcap(), QStringLiteral("Previous Caption: Up arrow key"));
+    CapOneBut = makeCanvas(w, "CapOneBut", { 440, 83, 27, 27 }, media::firstcap(), QStringLiteral("First Caption: PageUp key"));
+    CapRandBut = makeCanvas(w, "CapRandBut", { 472, 128, 27, 27 }, media::randcap(), QStringLiteral("Random Caption of Current Panel: Backslash "));
+    PanLastBut = makeCanvas(w, "PanLastBut", { 552, 14, 27, 27 }, media::lastcart(), QStringLiteral("Panel 500: End key"));
+    PanNextBut = makeCanvas(w, "PanNextBut", { 521, 14, 27, 27 }, media::nextcart(), QStringLiteral("Next panel: Right arrow key"));
+    PanPrevBut = makeCanvas(w, "PanPrevBut", { 490, 14, 27, 27 }, media::prevcart(), QStringLiteral("Previous Panel: Left arrow key"));
+    PanOneBut = makeCanvas(w, "PanOneBut", { 459, 14, 27, 27 }, media::firstcart(), QStringLiteral("Panel 1: Home key"));
+    PanRandBut = makeCanvas(w, "PanRandBut", { 506, 41, 27, 27 }, media::randone(), QStringLiteral("Random Panel/Caption: Spacebar"));
+    SearchButton = makeCanvas(w, "SearchButton", { 529, 175, 27, 27 }, media::search(), QStringLiteral("New Search: Cmd-F"));
+    SearchMore = makeCanvas(w, "SearchMore", { 556, 179, 27, 15 }, media::SearchAgain(), QStringLiteral("Continue Search: Cmd-G"));
+    SearchMore->hide();
+    favbutton = makeCanvas(w, "favbutton", { 556, 89, 27, 27 }, media::favoriteAdd(), QStringLiteral("Add To/ Remove From Favorites: Cmd-M"));
+    favbutton->hide();
+    favbutton->setEnabled(false);
+    CaptCanv = makeCanvas(w, "CaptCanv", { 9, kCaptionTop, 572, 138 }, nullptr, {});
+    ScrollBar1 = new QScrollBar(Qt::Vertical, w);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setRange(0, 100);
+    ScrollBar1->setValue(0);
+    ScrollBar1->setSingleStep(10);
+    ScrollBar1->setPageStep(40);
+    ScrollBar1->setTracking(true);
+    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    ProgressWheel1 = new ProgressWheel(w);
+    ProgressWheel1->setObjectName(QStringLiteral("ProgressWheel1"));
+    ProgressWheel1->setGeometry(508, 181, 16, 16);
+    ProgressWheel1->hide();
+    layoutForHeight(content_->height());
+
+    // Handlers, bound in the order of the controls.
+    ZUBpanel->onMouseDown = [this](int x, int y) {
+        contextualClick_ = ZUBpanel->contextualClick();
+        return ZUBpanel_MouseDown(x, y);
+    };
+    PanelNoEF->installEventFilter(this);
+    CaptNoEF->installEventFilter(this);
+    const std::pair<PictureCanvas*, bool (ZUBwindow::*)(int, int)> buttons[] = {
+        { CapLastBut, &ZUBwindow::CapLastBut_MouseDown }, { CapNextBut, &ZUBwindow::CapNextBut_MouseDown },
+        { CapPrevBut, &ZUBwindow::CapPrevBut_MouseDown }, { CapOneBut, &ZUBwindow::CapOneBut_MouseDown },
+        { CapRandBut, &ZUBwindow::CapRandBut_MouseDown }, { PanLastBut, &ZUBwindow::PanLastBut_MouseDown },
+        { PanNextBut, &ZUBwindow::PanNextBut_MouseDown }, { PanPrevBut, &ZUBwindow::PanPrevBut_MouseDown },
+        { PanOneBut, &ZUBwindow::PanOneBut_MouseDown }, { PanRandBut, &ZUBwindow::PanRandBut_MouseDown },
+    };
+    for (const auto& [button, handler] : buttons)
+        button->onMouseDown = [this, h = handler](int x, int y) { return (this->*h)(x, y); };
+    CaptCanv->onPaint = [this](QPainter& g) { CaptCanv_Paint(g); };
+    CaptCanv->onMouseWheel = [this](int x, int y, int dx, int dy) { return CaptCanv_MouseWheel(x, y, dx, dy); };
+    CaptCanv->onMouseDown = [this](int x, int y) {
+        contextualClick_ = CaptCanv->contextualClick();
+        return CaptCanv_MouseDown(x, y);
+    };
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1_ValueChanged(); });
+}
+
+namespace {
+using MenuHandler = bool (ZUBwindow::*)();
+using ArrayHandler = bool (ZUBwindow::*)(int);
+} // namespace
+
+void ZUBwindow::bindMenuHandlers()
+{
+    connect(single::MenuBar1(), &MenuBar1::itemChosen, this, [this](MenuItem* item) { dispatchMenuItem(item); });
+}
+
+void ZUBwindow::dispatchMenuItem(MenuItem* item)
+{
+    // Handlers are bound by item name without regard to case; the item
+    // arrays' handlers receive the chosen item's index.
+    static const std::pair<const char*, MenuHandler> plain[] = {
+        { "FileQuit", &ZUBwindow::_FileQuit_Action },
+    };
+    static const std::pair<const char*, ArrayHandler> arrays[] = {
+        { "PrevEntry", &ZUBwindow::_PrevEntry_Action },
+    };
+    for (const auto& [name, handler] : arrays)
+        if (item->name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            (this->*handler)(item->index);
+            return;
+        }
+    for (const auto& [name, handler] : plain)
+        if (item->name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            (this->*handler)();
+            return;
+        }
+    // The Edit menu's standard items act on the focused number field.
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field)
+        return;
+    const QString n = item->name.toLower();
+    if (n == QLatin1String("editundo"))
+        field->undo();
+    else if (n == QLatin1String("editcut"))
+        field->cut();
+    else if (n == QLatin1String("editcopy"))
+        field->copy();
+    else if (n == QLatin1String("editpaste"))
+        field->paste();
+    else if (n == QLatin1String("editclear"))
+        field->del();
+    else if (n == QLatin1String("editselectall"))
+        field->selectAll();
+}
+
+namespace single {
+
+zub::ZUBwindow* ZUBwindow()
+{
+    if (theWindow)
+        return theWindow;
+    auto* window = new zub::ZUBwindow();
+    window->show();
+    return window;
+}
+
+bool ZUBwindowIsOpen()
+{
+    return theWindow != nullptr;
+}
+
+zub::MenuBar1* MenuBar1()
+{
+    if (!theMenuBar)
+        theMenuBar = new zub::MenuBar1();
+    return theMenuBar;
+}
+
+void releaseMenuBar1()
+{
+    delete theMenuBar.data();
+    theMenuBar = nullptr;
+}
+
+} // namespace single
+
+} // namespace zub

@@ -1,0 +1,89 @@
+// The intro, About, error and quit clips.
+
+#include "shell/ZUBwindow.h"
+
+#include "platform/Platform.h"
+#include "sounds/ClipRules.h"
+
+namespace zub {
+
+namespace {
+
+SoundRef clipNamed(const QString& name)
+{
+    SoundItem* item = media::soundItem(name);
+    return item ? item->get() : nullptr;
+}
+
+// Starts the picked clip as the current sound; a missing file plays nothing.
+void startClip(ZUBwindow& w, const QString& name)
+{
+    w.currentSound = clipNamed(name);
+    if (w.currentSound)
+        w.currentSound->play();
+}
+
+void stopCurrent(ZUBwindow& w)
+{
+    if (w.currentSound && w.currentSound->isPlaying())
+        w.currentSound->stop();
+}
+
+} // namespace
+
+void ZUBwindow::SoundsIntro()
+{
+    if (!prefSounds)
+        return;
+    SoundsLastTime = platform().nowSeconds();
+    startClip(*this, pickClip(introClips(), platform().random()));
+}
+
+void ZUBwindow::SoundsAbout()
+{
+    stopCurrent(*this);
+    if (!prefSounds)
+        return;
+    SoundsLastTime = platform().nowSeconds();
+    startClip(*this, pickClip(aboutClips(), platform().random()));
+}
+
+void ZUBwindow::soundsError()
+{
+    stopCurrent(*this);
+    if (prefSounds) {
+        SoundsLastTime = platform().nowSeconds();
+        startClip(*this, pickClip(errorClips(), platform().random()));
+    } else {
+        platform().beep();
+    }
+}
+
+void ZUBwindow::SoundsQuit()
+{
+    if (!prefSounds)
+        return;
+    stopCurrent(*this);
+    const QList<QuitClip>& clips = quitClips();
+    const int n = clipIndex(platform().random(), static_cast<int>(clips.size()));
+    const QuitClip& clip = clips[n - 1];
+    startClip(*this, clip.name);
+    const SoundRef playing = currentSound;
+    waitForQuitClip(
+        playing ? std::function<bool()>([playing] { return playing->isPlaying(); }) : std::function<bool()>(),
+        [] { return static_cast<long long>(platform().ticks()); },
+        [] { return platform().userCancelled() || platform().mouseButtonDown(); },
+        [playing] {
+            if (playing)
+                playing->stop();
+        },
+        [] { platform().yieldToEventLoop(); }, clip.seconds);
+}
+
+void ZUBwindow::soundsCaption()
+{
+    // The caption trigger rules are not part of this program yet: a shown
+    // caption plays no clip.
+}
+
+} // namespace zub

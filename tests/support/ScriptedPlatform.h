@@ -1,0 +1,111 @@
+#pragma once
+// A platform for tests: alerts, clock, random numbers, clipboard, URLs,
+// fonts and sounds are scripted and recorded.
+
+#include "platform/Platform.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace zub::test {
+
+struct AlertRecord {
+    QString kind; // "caution", "question", "yesno", "plain", "message"
+    QString title;
+    QString message;
+};
+
+class ScriptedPlatform;
+
+// A sound that "plays" for a number of ticks of the scripted clock.
+class ScriptedSound : public Sound {
+public:
+    ScriptedSound(ScriptedPlatform& owner, QString path, qint64 lengthTicks);
+    void play() override;
+    void stop() override;
+    bool isPlaying() const override;
+    double duration() const override { return lengthTicks_ / 60.0; }
+
+    QString path;
+    int plays = 0;
+    int stops = 0;
+
+private:
+    ScriptedPlatform& owner_;
+    qint64 lengthTicks_;
+    qint64 startedAt_ = 0;
+    bool playing_ = false;
+};
+
+class ScriptedPlatform : public Platform {
+public:
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // --- scripts and records ---
+    QList<AlertRecord> alerts;
+    std::deque<YesNo> yesNoAnswers;     // default: the alert's default button
+    std::deque<int> messageAnswers;     // default: 1
+    int beeps = 0;
+    double now = 1000.0;
+    QString dateTime = QStringLiteral("2026-12-14 09:30:05");
+    qint64 tickNow = 0;
+    qint64 ticksPerCall = 1;            // each ticks() call moves the clock on
+    std::deque<double> randoms;         // consumed first; then a fixed sequence
+    std::function<void(QList<int>&)> shuffler; // default: a seeded shuffle
+    QString clipboard;
+    QStringList openedUrls;
+    QStringList fonts { QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans"),
+                        QStringLiteral("DejaVu Sans Mono") };
+    std::optional<int> version;
+    std::function<bool()> mouseDown = [] { return false; };
+    std::function<bool()> cancelled = [] { return false; };
+    std::function<void()> onYield;
+    int yields = 0;
+    QString exePath;
+    QString prefsFolder;
+    QString desktop;
+    qint64 soundLengthTicks = 120;      // every opened sound lasts this long
+    QList<std::shared_ptr<ScriptedSound>> openedSounds;
+
+    // --- Platform ---
+    void cautionAlert(const QString& title, const QString& message) override;
+    void questionAlert(const QString& title, const QString& message) override;
+    YesNo yesNoAlert(const QString& title, const QString& message, YesNo defaultButton) override;
+    void plainAlert(const QString& title, const QString& message) override;
+    int messageDialog(const QString& message, const QString& explanation,
+                      const QString& firstButton, const QString& secondButton) override;
+    void beep() override { ++beeps; }
+    double nowSeconds() override { return now; }
+    QString sqlDateTime() override { return dateTime; }
+    qint64 ticks() override;
+    double random() override;
+    void shuffle(QList<int>& list) override;
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+    void openUrl(const QString& address) override { openedUrls.append(address); }
+    QStringList installedFonts() override { return fonts; }
+    std::optional<int> systemVersion() override { return version; }
+    bool mouseButtonDown() override { return mouseDown(); }
+    bool userCancelled() override { return cancelled(); }
+    void yieldToEventLoop() override;
+    QString executablePath() override { return exePath; }
+    QString preferencesFolder() override { return prefsFolder; }
+    QString desktopFolder() override { return desktop; }
+    std::shared_ptr<Sound> openSound(const QString& path) override;
+    // Prints "FATAL END" with the last alert to stderr and ends the process.
+    [[noreturn]] void fatalEnd() override;
+
+    qint64 peekTicks() const { return tickNow; }
+
+private:
+    quint64 seed_ = 0x9E3779B97F4A7C15ull;
+    double nextFixed();
+    Platform* previous_ = nullptr;
+};
+
+} // namespace zub::test

@@ -1,0 +1,61 @@
+#include "WindowFixture.h"
+
+#include "shell/App.h"
+#include "shell/Media.h"
+#include "shell/MenuBar1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace zub::test {
+
+void WindowFixture::SetUp()
+{
+    bundle = std::make_unique<TestBundle>();
+    bundle->install(platform);
+    media::resetForTest();
+    resetQuitRequest();
+}
+
+void WindowFixture::TearDown()
+{
+    delete window;
+    window = nullptr;
+    single::releaseMenuBar1();
+    media::resetForTest();
+    resetQuitRequest();
+}
+
+void WindowFixture::writeArchive(const std::function<int(int)>& count,
+                                 const std::function<QString(int, int)>& line)
+{
+    bundle->writeArchive(count ? count : [](int) { return 3; }, line);
+}
+
+ZUBwindow& WindowFixture::open()
+{
+    window = single::ZUBwindow();
+    window->activateWindow();
+    QApplication::processEvents();
+    return *window;
+}
+
+void WindowFixture::press(Qt::Key key, const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window)
+        target = window;
+    QTest::keyClick(target, key, Qt::NoModifier);
+    Q_UNUSED(text);
+}
+
+void WindowFixture::typeInto(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+} // namespace zub::test

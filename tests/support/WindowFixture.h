@@ -1,0 +1,33 @@
+#pragma once
+// A main window opened on a test archive, with a scripted platform.
+
+#include "ScriptedPlatform.h"
+#include "TestBundle.h"
+#include "shell/ZUBwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zub::test {
+
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every panel with `count(p)` default captions (3 when not given).
+    void writeArchive(const std::function<int(int)>& count = {},
+                      const std::function<QString(int, int)>& line = {});
+    // Makes and shows the main window (its open event runs).
+    ZUBwindow& open();
+    // Sends a key press to the widget with the focus, or the window.
+    void press(Qt::Key key, const QString& text = {});
+    void typeInto(QWidget* field, const QString& text);
+
+    ScriptedPlatform platform;
+    std::unique_ptr<TestBundle> bundle;
+    ZUBwindow* window = nullptr;
+};
+
+} // namespace zub::test
