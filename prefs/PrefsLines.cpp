@@ -1,0 +1,173 @@
+#include "prefs/PrefsLines.h"
+
+#include <cmath>
+
+namespace zub {
+
+namespace {
+
+// A whole number zero-padded to width digits, the sign in front.
+QString padded(long long value, int width)
+{
+    const QString digits = QStringLiteral("%1").arg(value < 0 ? -value : value, width, 10, QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// favDate as fifteen digits. A damaged file can hand us any double; keep
+// it within what fifteen digits hold so the conversion stays defined.
+QString timeDigits(double time)
+{
+    constexpr double kMax = 999999999999999.0;
+    if (std::isnan(time))
+        time = 0.0;
+    if (time > kMax)
+        time = kMax;
+    if (time < -kMax)
+        time = -kMax;
+    return padded(std::llround(time), 15);
+}
+
+bool startsWith(const QString& line, const char* tag)
+{
+    return line.startsWith(QLatin1String(tag), Qt::CaseInsensitive);
+}
+
+bool is(const QString& line, const char* tag)
+{
+    return line.compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
+}
+
+// Characters first..last (1-based) read as a number.
+int numberAt(const QString& line, int first, int last)
+{
+    return readAsNumber(line.mid(first - 1, last - first + 1));
+}
+
+} // namespace
+
+void applyPrefsDefaults(PrefsData& data, std::optional<int> systemVersion)
+{
+    data.PrefReplaceMusicNote = !(systemVersion.has_value() && *systemVersion < 0x1000);
+    data.prefSounds = true;
+    data.prefRemcaption = false;
+    data.prefRemWinSize = false;
+    data.prefShowURL = false;
+    data.CurrentFont = QStringLiteral("Helvetica");
+    data.CurrentSize = 18;
+}
+
+QStringList prefsLines(const PrefsData& d)
+{
+    QStringList lines;
+    if (d.RAMusage > 0)
+        lines << QStringLiteral("<RAM=") + padded(d.RAMusage, 3) + QLatin1Char('>');
+    if (d.prefSounds)
+        lines << QStringLiteral("<sounds>");
+    if (d.PrefReplaceMusicNote)
+        lines << QStringLiteral("<MusicNotes>");
+    if (d.prefShowURL)
+        lines << QStringLiteral("<URLs>");
+    if (d.prefRemWinSize)
+        lines << QStringLiteral("<winsize=") + QString::number(d.windowHeight) + QLatin1Char('>');
+    if (d.prefRemcaption)
+        lines << QStringLiteral("<caption=") + padded(d.panel * 1000LL + d.caption, 6) + QLatin1Char('>');
+    lines << QStringLiteral("<font=") + d.CurrentFont + QLatin1Char('>');
+    lines << QStringLiteral("<fontsize=") + padded(d.CurrentSize, 3) + QLatin1Char('>');
+    for (const Favourite& f : d.favourites)
+        lines << QStringLiteral("<fav=") + padded(f.key, 6) + timeDigits(f.time) + QLatin1Char('>');
+    return lines;
+}
+
+QString prefsText(const PrefsData& data)
+{
+    QString text;
+    for (const QString& line : prefsLines(data))
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+QStringList prefsTextLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The last line end leaves an empty piece behind it.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
+                               const CaptionCountFn& numberOfCaptions,
+                               const FavouriteLabelFn& makeLabel)
+{
+    PrefsReadResult r;
+    PrefsData& d = r.data;
+    d = start;
+    // The file is open: each flag is on only when its line is there.
+    d.prefSounds = false;
+    d.prefRemcaption = false;
+    d.prefRemWinSize = false;
+    d.prefShowURL = false;
+
+    for (const QString& line : lines) {
+        if (startsWith(line, "<fav=")) {
+            const int panel = numberAt(line, 6, 8);
+            const int caption = numberAt(line, 9, 11);
+            // A key that names no caption would end the program when its
+            // label is made; such lines only come from a hand-edited file.
+            if (!panelExists(panel) || caption < 1 || caption > numberOfCaptions(panel)) {
+                ++r.favouritesSkipped;
+                continue;
+            }
+            d.favourites.append({panel * 1000 + caption, readDecimal(line.mid(11, 15))});
+            r.favouriteLabels.append(makeLabel(panel, caption));
+        } else if (is(line, "<sounds>")) {
+            d.prefSounds = true;
+        } else if (is(line, "<URLs>")) {
+            d.prefShowURL = true;
+        } else if (startsWith(line, "<winsize=")) {
+            d.prefRemWinSize = true;
+            const int height = numberAt(line, 10, 12);
+            if (height > 450) {
+                r.heightToSet = height;
+                d.windowHeight = height;
+            }
+        } else if (startsWith(line, "<caption=")) {
+            const int panel = numberAt(line, 10, 12);
+            const int caption = numberAt(line, 13, 15);
+            // Caption 0 is refused too: there is nothing to show for it.
+            const bool rejected =
+                !panelExists(panel) || caption < 1 || caption > numberOfCaptions(panel);
+            r.captionRejected = rejected;
+            if (rejected) {
+                d.prefRemcaption = false;
+            } else {
+                d.panel = panel;
+                d.caption = caption;
+                d.prefRemcaption = true;
+            }
+        } else if (startsWith(line, "<font=")) {
+            d.CurrentFont = line.mid(6, line.size() - 7);
+        } else if (startsWith(line, "<fontsize=")) {
+            d.CurrentSize = numberAt(line, 11, 13);
+        } else if (startsWith(line, "<RAM=")) {
+            d.RAMusage = numberAt(line, 6, 8);
+        }
+    }
+    return r;
+}
+
+void prefsFontCheck(PrefsData& data, const QStringList& installedFonts)
+{
+    for (const QString& name : installedFonts) {
+        if (name.compare(data.CurrentFont, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    data.CurrentFont = QStringLiteral("Helvetica");
+    data.CurrentSize = 18;
+}
+
+} // namespace zub
