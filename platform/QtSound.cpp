@@ -73,6 +73,10 @@ QByteArray pcmForFormat(const DecodedSound& pcm, const QAudioFormat& format)
         || sampleFormat == QAudioFormat::Unknown)
         return {};
 
+    if (sampleFormat == QAudioFormat::Int16 && outCh == pcm.channels && outRate == pcm.sampleRate)
+        return QByteArray(reinterpret_cast<const char*>(pcm.samples.data()),
+                          qsizetype(pcm.samples.size() * sizeof(std::int16_t)));
+
     const int inCh = pcm.channels;
     const std::int64_t inFrames = pcm.frames;
     const bool sameRate = outRate == pcm.sampleRate;
@@ -138,12 +142,7 @@ bool QtSound::startSink()
         QAudioFormat format = device.isFormatSupported(natural) ? natural : device.preferredFormat();
         if (!format.isValid())
             return false;
-        if (format == natural) {
-            m_bytes = QByteArray(reinterpret_cast<const char*>(m_pcm.samples.data()),
-                                 qsizetype(m_pcm.samples.size() * sizeof(std::int16_t)));
-        } else {
-            m_bytes = pcmForFormat(m_pcm, format);
-        }
+        m_bytes = pcmForFormat(m_pcm, format);
         if (m_bytes.isEmpty())
             return false;
         m_format = format;

@@ -23,9 +23,8 @@ bool acceptedContainer(int format)
     return major == SF_FORMAT_AIFF || major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
 }
 
-// Reads the whole stream in chunks: the header's frame count is only a hint
-// (a truncated file can claim more than it holds), so nothing is allocated
-// from it beyond the cap.
+// Reads the whole stream in chunks and grows the buffer only by what was
+// read: the header's frame count can claim far more than the file holds.
 DecodedSound readAll(SNDFILE* file, const SF_INFO& info)
 {
     DecodedSound out;
@@ -33,12 +32,7 @@ DecodedSound readAll(SNDFILE* file, const SF_INFO& info)
         || info.samplerate < kMinRate || info.samplerate > kMaxRate)
         return out;
 
-    // Float files come back as full-scale integers only with this set.
-    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-
     const std::int64_t maxFrames = std::int64_t(info.samplerate) * kMaxSoundSeconds;
-    const std::int64_t hinted = std::clamp<std::int64_t>(info.frames, 0, maxFrames);
-    out.samples.reserve(std::size_t(hinted) * std::size_t(info.channels));
 
     std::vector<short> chunk(std::size_t(kChunkFrames) * std::size_t(info.channels));
     std::int64_t total = 0;
