@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -101,8 +102,9 @@ int ZUBwindow::windowHeight() const
 void ZUBwindow::setWindowHeight(int height)
 {
     height = std::clamp(height, kMinHeight, kMaxHeight);
-    const int bar = menuWidget() && !menuWidget()->isNativeMenuBar() ? menuWidget()->sizeHint().height() : 0;
-    resize(kWidth, height + bar);
+    const QMenuBar* bar = menuBar();
+    const int barHeight = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
+    resize(kWidth, height + barHeight);
     content_->resize(kWidth, height);
     layoutForHeight(height);
 }
