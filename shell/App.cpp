@@ -57,7 +57,8 @@ void startUp()
 void finalise()
 {
     media::releaseSounds();
-    delete single::ZUBwindowIsOpen() ? single::ZUBwindow() : nullptr;
+    if (single::ZUBwindowIsOpen())
+        delete single::ZUBwindow();
     single::releaseMenuBar1();
 }
 

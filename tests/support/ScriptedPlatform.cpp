@@ -139,8 +139,12 @@ std::shared_ptr<Sound> ScriptedPlatform::openSound(const QString& path)
 void ScriptedPlatform::fatalEnd()
 {
     const AlertRecord last = alerts.isEmpty() ? AlertRecord {} : alerts.last();
-    std::fprintf(stderr, "FATAL END [%s] %s: %s\n", qPrintable(last.kind), qPrintable(last.title),
-                 qPrintable(last.message));
+    QString played;
+    for (const auto& sound : openedSounds)
+        if (sound->plays > 0)
+            played += QFileInfo(sound->path).fileName() + QLatin1Char(' ');
+    std::fprintf(stderr, "FATAL END [%s] %s: %s (beeps %d; played %s)\n", qPrintable(last.kind),
+                 qPrintable(last.title), qPrintable(last.message), beeps, qPrintable(played.trimmed()));
     std::fflush(stderr);
     std::_Exit(3);
 }
