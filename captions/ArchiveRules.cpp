@@ -1,0 +1,183 @@
+#include "captions/ArchiveRules.h"
+
+#include "captions/CaptionText.h"
+#include "platform/MacRoman.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zub {
+
+CaptionFileCache::CaptionFileCache()
+{
+    for (int p = 0; p <= kLastPanel; ++p)
+        CaptionFile.append(QString());
+}
+
+QString CaptionFileCache::cached(int panel) const
+{
+    return CaptionFile.value(panel);
+}
+
+namespace {
+
+void clearEntry(CaptionFileCache& cache, int panel)
+{
+    if (panel >= 0 && panel < cache.CaptionFile.size())
+        cache.CaptionFile[panel].clear();
+}
+
+} // namespace
+
+void storeCaptionFile(CaptionFileCache& cache, int panel, const QString& text, int RAMusage)
+{
+    if (panel < 1 || panel > kLastPanel || panel >= cache.CaptionFile.size())
+        return;
+    cache.CaptionFile[panel] = text;
+    if (RAMusage == 0)
+        return;
+
+    const int limit = RAMusage == 1 ? 9 : 1;
+    if (panel == kLastPanel) {
+        for (int p : std::as_const(cache.prevcaptFilesLoaded))
+            clearEntry(cache, p);
+        cache.prevcaptFilesLoaded.clear();
+        cache.CaptionFile[kLastPanel] = text;
+        return;
+    }
+    cache.prevcaptFilesLoaded.append(panel);
+    if (cache.prevcaptFilesLoaded.size() - 1 > limit) {
+        clearEntry(cache, cache.prevcaptFilesLoaded.first());
+        cache.prevcaptFilesLoaded.removeFirst();
+    }
+    cache.CaptionFile[kLastPanel].clear();
+}
+
+QString captionFileText(const QByteArray& raw)
+{
+    QString text = macRomanToUnicode(raw);
+    text.replace(QChar(u'\r'), kLineEnd);
+    return text;
+}
+
+QString captionLineOf(const QString& fileText, int n)
+{
+    if (n < 1)
+        return QString();
+    qsizetype start = 0;
+    for (int piece = 1; piece < n; ++piece) {
+        const qsizetype end = fileText.indexOf(kLineEnd, start);
+        if (end < 0)
+            return QString();
+        start = end + 1;
+    }
+    const qsizetype end = fileText.indexOf(kLineEnd, start);
+    return end < 0 ? fileText.mid(start) : fileText.mid(start, end - start);
+}
+
+QString countListText(const QByteArray& raw)
+{
+    return QString::fromLatin1(raw);
+}
+
+bool countListValid(const QString& numList)
+{
+    return numList.size() == kCountListLength;
+}
+
+int readAsInteger(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
+        ++i;
+    double sign = 1.0;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        if (text.at(i) == u'-')
+            sign = -1.0;
+        ++i;
+    }
+    auto isDigit = [&](qsizetype k) { return k < n && text.at(k) >= u'0' && text.at(k) <= u'9'; };
+    double value = 0.0;
+    bool any = false;
+    while (isDigit(i)) {
+        value = value * 10.0 + (text.at(i).unicode() - u'0');
+        any = true;
+        ++i;
+    }
+    if (i < n && text.at(i) == u'.') {
+        double scale = 0.1;
+        ++i;
+        while (isDigit(i)) {
+            value += (text.at(i).unicode() - u'0') * scale;
+            scale /= 10.0;
+            any = true;
+            ++i;
+        }
+    }
+    if (!any)
+        return 0;
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        qsizetype k = i + 1;
+        int expSign = 1;
+        if (k < n && (text.at(k) == u'+' || text.at(k) == u'-')) {
+            expSign = text.at(k) == u'-' ? -1 : 1;
+            ++k;
+        }
+        if (isDigit(k)) {
+            int exponent = 0;
+            while (isDigit(k)) {
+                exponent = std::min(exponent * 10 + (text.at(k).unicode() - u'0'), 400);
+                ++k;
+            }
+            value *= std::pow(10.0, expSign * exponent);
+        }
+    }
+    const double result = std::trunc(sign * value);
+    if (std::isnan(result)) // 0 times an overflowing exponent
+        return 0;
+    // Out-of-range values are clamped rather than left undefined.
+    if (result >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (result <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(result);
+}
+
+int captionCountAt(const QString& numList, int panel)
+{
+    if (panel < 1 || panel > kLastPanel)
+        return 0;
+    return readAsInteger(numList.mid(3 * panel - 3, 3));
+}
+
+QString fatalAlertTitle()
+{
+    return QStringLiteral("This sucks");
+}
+
+QString fatalAlertText(FatalAlert alert, int panel)
+{
+    const QString number = QString::number(panel);
+    switch (alert) {
+    case FatalAlert::GifFolderMissing:
+        return QStringLiteral("The 'ZUB_GIFs' folder cannot be found. ZUB will now quit.");
+    case FatalAlert::GifFileMissing:
+        return QStringLiteral("The GIF file for #") + number + QStringLiteral(" cannot be found. ZUB will now quit.");
+    case FatalAlert::GifFileUnreadable:
+        return QStringLiteral("The GIF file for #") + number + QStringLiteral(" cannot be read. ZUB will now quit.");
+    case FatalAlert::CaptionFolderMissing:
+        return QStringLiteral("The 'ZUB_Captions' folder cannot be found. ZUB will now quit.");
+    case FatalAlert::CaptionFileMissing:
+        return QStringLiteral("The caption file for #") + number + QStringLiteral(" cannot be found. ZUB will now quit.");
+    case FatalAlert::CaptionFileUnreadable:
+        return QStringLiteral("The caption file for #") + number + QStringLiteral(" cannot be read. ZUB will now quit.");
+    case FatalAlert::CountListMissing:
+        return QStringLiteral("The caption file for #52 cannot be found. ZUB will now quit.");
+    case FatalAlert::CountListInvalid:
+        return QStringLiteral("The caption file for #52 in invalid. ZUB will now quit.");
+    }
+    return QString();
+}
+
+} // namespace zub

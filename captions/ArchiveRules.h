@@ -1,0 +1,72 @@
+#pragma once
+// The archive's rules without any file access: the caption-file cache and
+// its RAMusage modes, the text of a caption file, the caption count list and
+// the fatal alert texts. The main window does the reading and the alerts.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace zub {
+
+inline constexpr int kLastPanel = 500;
+
+// The caption-file cache: the converted text of a panel's caption file by
+// panel (0..500, element 0 unused; the empty text means not cached), and the
+// panels other than 500 in the cache, oldest load first.
+struct CaptionFileCache {
+    QStringList CaptionFile;
+    QList<int> prevcaptFilesLoaded;
+
+    CaptionFileCache();
+    // The cached text of `panel`, or the empty text (also for a panel out of 0..500).
+    QString cached(int panel) const;
+};
+
+// Stores a freshly loaded text under `panel` by the RAMusage rule:
+// 0 keeps everything; 1 keeps the ten most recent loads; any other value the
+// two most recent. Panel 500 is kept only alone. The oldest load goes first
+// (a cache hit never reaches here, so it refreshes nothing). A panel outside
+// 1..500 is ignored.
+void storeCaptionFile(CaptionFileCache& cache, int panel, const QString& text, int RAMusage);
+
+// A caption file's bytes as cached text: MacRoman to Unicode, every carriage
+// return turned into the line end.
+QString captionFileText(const QByteArray& raw);
+
+// Caption n (from 1) of a caption file's text: its n-th piece split at the
+// line end; the empty text past the last piece or for n below 1.
+QString captionLineOf(const QString& fileText, int n);
+
+// --- caption count list ("052.txt") ---
+inline constexpr int kCountListLength = 1500;
+
+// The count list's bytes as text, one character per byte (no conversion).
+QString countListText(const QByteArray& raw);
+// The one test made on the list: exactly 1500 characters.
+bool countListValid(const QString& numList);
+// The count of `panel`: characters 3p-2..3p read as a decimal number (leading
+// blanks, a sign, digits, a fraction and an exponent as a decimal reader takes
+// them), the fraction dropped; 0 when they spell no number or lie outside the list.
+int captionCountAt(const QString& numList, int panel);
+// Reads a text as a number the way the count list is read.
+int readAsInteger(const QString& text);
+
+// --- fatal archive alerts ---
+enum class FatalAlert {
+    GifFolderMissing = 1,
+    GifFileMissing = 2,
+    GifFileUnreadable = 3,
+    CaptionFolderMissing = 4,
+    CaptionFileMissing = 5,
+    CaptionFileUnreadable = 6,
+    CountListMissing = 7,
+    CountListInvalid = 8,
+};
+
+QString fatalAlertTitle();
+// The alert's text; `panel` (decimal, no leading zeros) is used by 2, 3, 5 and 6.
+QString fatalAlertText(FatalAlert alert, int panel = 0);
+
+} // namespace zub
