@@ -1,3 +1,5 @@
+#include "platform/PictFormat.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -5,6 +7,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
+    zub::registerPictFormat();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
