@@ -110,10 +110,10 @@ void bird(QPainter& p)
     inked(p, tail, QColor(84, 100, 200), 2.2, 41);
     // Feet gripping the vane.
     p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(130, 136), QPointF(128, 149));
-    p.drawLine(QPointF(144, 136), QPointF(146, 149));
-    p.drawLine(QPointF(124, 150), QPointF(133, 150));
-    p.drawLine(QPointF(141, 150), QPointF(151, 150));
+    p.drawLine(QPointF(130, 136), QPointF(128, 154));
+    p.drawLine(QPointF(144, 136), QPointF(146, 154));
+    p.drawLine(QPointF(123, 155), QPointF(132, 155));
+    p.drawLine(QPointF(142, 155), QPointF(151, 155));
     // Body.
     QRadialGradient plum(QPointF(130, 110), 34);
     plum.setColorAt(0, QColor(156, 170, 250));
