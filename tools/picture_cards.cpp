@@ -98,7 +98,7 @@ void vane(QPainter& p)
     inked(p, ellipsePath(QPointF(137, 160), 5, 5), iron, 1.6, 35, 0.3);
 }
 
-// Quorl, the plump curly-topped bird that sits on the vane.
+// Quorl, the plump bird that sits on the vane.
 void bird(QPainter& p)
 {
     // Tail.
@@ -121,20 +121,16 @@ void bird(QPainter& p)
     inked(p, ellipsePath(QPointF(137, 118), 24, 21), plum, 2.6, 42);
     // Belly.
     inked(p, ellipsePath(QPointF(142, 126), 13, 10), QColor(250, 226, 170), 1.6, 43, 0.5);
-    // Wing.
+    // Wing: a folded feather shape with two quill lines.
     QPainterPath wing;
-    wing.moveTo(118, 116);
-    wing.cubicTo(122, 104, 136, 108, 134, 120);
-    wing.cubicTo(130, 128, 120, 128, 118, 116);
+    wing.moveTo(116, 112);
+    wing.cubicTo(124, 102, 138, 106, 138, 116);
+    wing.cubicTo(136, 126, 124, 130, 112, 126);
+    wing.cubicTo(118, 122, 118, 118, 116, 112);
     inked(p, wing, QColor(70, 84, 184), 1.8, 44, 0.4);
-    // The curl on its head that gives it its name.
-    p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath curl;
-    curl.moveTo(140, 98);
-    curl.cubicTo(138, 84, 152, 80, 154, 88);
-    curl.cubicTo(156, 94, 148, 96, 147, 91);
-    p.drawPath(wobble(curl, 0.4, 45));
+    p.setPen(QPen(kInk, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(121, 120), QPointF(132, 114));
+    p.drawLine(QPointF(120, 125), QPointF(131, 120));
     // Eye, looking right at the reader.
     inked(p, ellipsePath(QPointF(148, 108), 7, 8), QColor(252, 252, 250), 1.6, 46, 0.3);
     p.setPen(Qt::NoPen);

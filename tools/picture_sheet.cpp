@@ -64,7 +64,7 @@ QImage contactSheet(const std::vector<Picture>& pictures)
         p.drawImage(x, y, shown);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.drawImage(QRect(QPoint(x, y + 30), big), shown);
-        label(p, QRectF(x - 10, y + 32 + big.height(), big.width() + 20, 16), pic.file);
+        label(p, QRectF(x - 20, y + 32 + big.height(), std::max(big.width(), 90) + 20, 16), pic.file);
         x += std::max(big.width(), 90) + 14;
     }
     y += 150;
@@ -76,7 +76,7 @@ QImage contactSheet(const std::vector<Picture>& pictures)
         if (!pic)
             continue;
         p.drawImage(x, y, asShown(*pic));
-        label(p, QRectF(x, y + pic->image.height() + 4, pic->image.width(), 16), name);
+        label(p, QRectF(x - 20, y + pic->image.height() + 4, pic->image.width() + 40, 16), name);
         x += pic->image.width() + 30;
     }
     if (const Picture* note = find(pictures, "musicnote1.pct")) {
