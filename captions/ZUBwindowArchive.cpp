@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+
 namespace zub {
 
 namespace {
@@ -33,6 +35,7 @@ void ZUBwindow::fatalArchiveAlert(const QString& message)
 {
     platform().cautionAlert(fatalAlertTitle(), message);
     platform().fatalEnd();
+    std::abort(); // the platform's end never returns
 }
 
 Picture ZUBwindow::getPanelPict(int panel)

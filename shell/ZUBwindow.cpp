@@ -89,6 +89,10 @@ void ZUBwindow::applyWindowSettings()
     setPalette(pal);
     content_->setMinimumSize(kWidth, kMinHeight);
     content_->setMaximumSize(kWidth, kMaxHeight);
+    // Only the height can change.
+    const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    setMinimumSize(kWidth, kMinHeight + bar);
+    setMaximumSize(kWidth, kMaxHeight + bar);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowHeight(kStartHeight);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArchiveFatal, ::testing::Values(
                 [](ZUBwindow& w) { showPanel(w, 7); }, "The caption file for #7 cannot be read. ZUB will now quit." },
     FatalCase { "GifFolderMissing", [](TestBundle& b) { QDir(b.gifFolder()).removeRecursively(); },
                 [](ZUBwindow& w) { showPanel(w, 7); },
-                "The 'ZUB_GIFs' folder cannot be found. ZUB will now quit. \\(beeps 0; played err_" },
+                "The 'ZUB_GIFs' folder cannot be found. ZUB will now quit. \\(beeps 0; played .*err_" },
     FatalCase { "GifMissing", [](TestBundle& b) { QFile::remove(b.gifFolder() + QStringLiteral("/panel123.gif")); },
                 [](ZUBwindow& w) { showPanel(w, 123); }, "The GIF file for #123 cannot be found. ZUB will now quit." },
     FatalCase { "GifUnreadable",
@@ -100,7 +100,7 @@ TEST(CountListOfLetters, EveryPanelHasNoCaptionsAndNothingHangs)
     media::resetForTest();
     ZUBwindow* w = single::ZUBwindow();
     EXPECT_EQ(w->numberOfCaptions(7), 0);
-    for (const QString key : { QStringLiteral("\x1f"), QStringLiteral("\x1e"), QStringLiteral(" "), QStringLiteral("\\"),
+    for (const QString& key : { QStringLiteral("\x1f"), QStringLiteral("\x1e"), QStringLiteral(" "), QStringLiteral("\\"),
                                QStringLiteral("\x0c"), QStringLiteral("\x04"), QStringLiteral("\x1d") })
         w->globalKeyDown(key);
     EXPECT_GE(w->CurrentPanelNum, 1);

@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 
+#include "navigation/NavRules.h"
 #include "shell/PictureCanvas.h"
 
 #include <QLabel>

@@ -126,7 +126,10 @@ TEST_F(WindowState, WidthIsFixed)
     ZUBwindow& w = open();
     EXPECT_EQ(w.centralWidget()->minimumWidth(), 600);
     EXPECT_EQ(w.centralWidget()->maximumWidth(), 600);
-    EXPECT_EQ(w.minimumWidth(), w.maximumWidth());
+    EXPECT_EQ(w.minimumWidth(), 600);
+    EXPECT_EQ(w.maximumWidth(), 600);
+    w.resize(800, w.height());
+    EXPECT_EQ(w.width(), 600);
 }
 
 struct FieldCase { const char* typed; const char* kept; };
