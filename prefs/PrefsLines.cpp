@@ -162,6 +162,10 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
 
 void prefsFontCheck(PrefsData& data, const QStringList& installedFonts)
 {
+    // A damaged size line could ask for text too small to see or so large
+    // that one caption would need a picture of gigabytes.
+    if (data.CurrentSize < kSmallestTextSize || data.CurrentSize > kLargestTextSize)
+        data.CurrentSize = 18;
     for (const QString& name : installedFonts) {
         if (name.compare(data.CurrentFont, Qt::CaseInsensitive) == 0)
             return;

@@ -70,8 +70,13 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
                                const CaptionCountFn& numberOfCaptions,
                                const FavouriteLabelFn& makeLabel);
 
+// Text sizes a preferences file may set; others fall back to 18.
+inline constexpr int kSmallestTextSize = 4;
+inline constexpr int kLargestTextSize = 96;
+
 // After a file was read: a font that is not installed (compared without
-// regard to case) becomes "Helvetica" 18.
+// regard to case) becomes "Helvetica" 18; a size outside the range above
+// becomes 18.
 void prefsFontCheck(PrefsData& data, const QStringList& installedFonts);
 
 } // namespace zub

@@ -229,6 +229,22 @@ TEST(PrefsFontCheck, FontNotInstalledFallsBackWithItsSize)
     EXPECT_EQ(r.data.CurrentFont, QStringLiteral("Helvetica"));
 }
 
+class PrefsSizeCheck : public ::testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(PrefsSizeCheck, DamagedSizesFallBackToEighteen)
+{
+    PrefsReadResult r = read({"<font=Times>", GetParam().first});
+    prefsFontCheck(r.data, {"Times"});
+    EXPECT_EQ(r.data.CurrentFont, QStringLiteral("Times"));
+    EXPECT_EQ(r.data.CurrentSize, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrefsSizeCheck, ::testing::Values(
+    std::pair<const char*, int>{"<fontsize=000>", 18}, std::pair<const char*, int>{"<fontsize=003>", 18},
+    std::pair<const char*, int>{"<fontsize=004>", 4}, std::pair<const char*, int>{"<fontsize=032>", 32},
+    std::pair<const char*, int>{"<fontsize=096>", 96}, std::pair<const char*, int>{"<fontsize=097>", 18},
+    std::pair<const char*, int>{"<fontsize=999>", 18}, std::pair<const char*, int>{"<fontsize=-5>", 18}));
+
 TEST(PrefsRoundTrip, WriteThenReadGivesTheSameSettings)
 {
     PrefsData d;
