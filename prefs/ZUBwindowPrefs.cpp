@@ -26,22 +26,49 @@ QString prefsPath()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(ZUBwindow::prefsFileName());
 }
 
+// The settings the file stores, as the window holds them now.
+PrefsData currentPrefs(const ZUBwindow& w)
+{
+    PrefsData data;
+    data.RAMusage = w.RAMusage;
+    data.prefSounds = w.prefSounds;
+    data.PrefReplaceMusicNote = w.PrefReplaceMusicNote;
+    data.prefShowURL = w.prefShowURL;
+    data.prefRemWinSize = w.prefRemWinSize;
+    data.windowHeight = w.windowHeight();
+    data.prefRemcaption = w.prefRemcaption;
+    data.panel = w.CurrentPanelNum;
+    data.caption = w.CurrentCaptNum;
+    data.CurrentFont = w.CurrentFont;
+    data.CurrentSize = w.CurrentSize;
+    for (qsizetype i = 1; i < w.FavNumb.size(); ++i)
+        data.favourites.append({ w.FavNumb[i], w.favDate.value(i) });
+    return data;
+}
+
+// Takes over the settings; the favourites and the height are the caller's.
+void applyPrefs(ZUBwindow& w, const PrefsData& data)
+{
+    w.RAMusage = data.RAMusage;
+    w.prefSounds = data.prefSounds;
+    w.PrefReplaceMusicNote = data.PrefReplaceMusicNote;
+    w.prefShowURL = data.prefShowURL;
+    w.prefRemWinSize = data.prefRemWinSize;
+    w.prefRemcaption = data.prefRemcaption;
+    w.CurrentPanelNum = data.panel;
+    w.CurrentCaptNum = data.caption;
+    w.CurrentFont = data.CurrentFont;
+    w.CurrentSize = data.CurrentSize;
+}
+
 } // namespace
 
 void ZUBwindow::PrefsLoad()
 {
-    PrefsData data;
-    data.RAMusage = RAMusage;
-    data.panel = CurrentPanelNum;
-    data.caption = CurrentCaptNum;
+    PrefsData data = currentPrefs(*this);
+    data.favourites.clear();
     applyPrefsDefaults(data, platform().systemVersion());
-    PrefReplaceMusicNote = data.PrefReplaceMusicNote;
-    prefSounds = data.prefSounds;
-    prefRemcaption = data.prefRemcaption;
-    prefRemWinSize = data.prefRemWinSize;
-    prefShowURL = data.prefShowURL;
-    CurrentFont = data.CurrentFont;
-    CurrentSize = data.CurrentSize;
+    applyPrefs(*this, data);
 
     const QString path = prefsPath();
     QFile file(path);
@@ -57,44 +84,21 @@ void ZUBwindow::PrefsLoad()
             return captionLabel(panel, caption, firstLine(getCaptionText(panel, caption, 2)),
                                 PrefsFavCaptLength);
         });
-    PrefsData& got = read.data;
-    prefsFontCheck(got, platform().installedFonts());
-
-    RAMusage = got.RAMusage;
-    prefSounds = got.prefSounds;
-    prefShowURL = got.prefShowURL;
-    prefRemWinSize = got.prefRemWinSize;
-    prefRemcaption = got.prefRemcaption;
-    CurrentPanelNum = got.panel;
-    CurrentCaptNum = got.caption;
-    CurrentFont = got.CurrentFont;
-    CurrentSize = got.CurrentSize;
+    prefsFontCheck(read.data, platform().installedFonts());
+    // The note flag comes from the system alone, never from the file.
+    read.data.PrefReplaceMusicNote = data.PrefReplaceMusicNote;
+    applyPrefs(*this, read.data);
     if (read.heightToSet)
         setWindowHeight(*read.heightToSet);
-    for (qsizetype i = 0; i < got.favourites.size(); ++i) {
-        FavNumb.append(got.favourites[i].key);
-        favDate.append(got.favourites[i].time);
+    for (qsizetype i = 0; i < read.data.favourites.size(); ++i) {
+        FavNumb.append(read.data.favourites[i].key);
+        favDate.append(read.data.favourites[i].time);
         FavCapt.append(read.favouriteLabels.value(i));
     }
 }
 
 void ZUBwindow::PrefsSave()
 {
-    PrefsData data;
-    data.RAMusage = RAMusage;
-    data.prefSounds = prefSounds;
-    data.PrefReplaceMusicNote = PrefReplaceMusicNote;
-    data.prefShowURL = prefShowURL;
-    data.prefRemWinSize = prefRemWinSize;
-    data.windowHeight = windowHeight();
-    data.prefRemcaption = prefRemcaption;
-    data.panel = CurrentPanelNum;
-    data.caption = CurrentCaptNum;
-    data.CurrentFont = CurrentFont;
-    data.CurrentSize = CurrentSize;
-    for (qsizetype i = 1; i < FavNumb.size(); ++i)
-        data.favourites.append({ FavNumb[i], favDate.value(i) });
-
     // Written whole or not at all: a crash or a full disk leaves the
     // previous file as it was.
     const QString path = prefsPath();
@@ -104,7 +108,7 @@ void ZUBwindow::PrefsSave()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(prefsText(data).toUtf8());
+    file.write(prefsText(currentPrefs(*this)).toUtf8());
     file.commit();
 }
 
