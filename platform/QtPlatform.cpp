@@ -146,7 +146,12 @@ void QtPlatform::openUrl(const QString& address)
 
 QStringList QtPlatform::installedFonts()
 {
-    return QFontDatabase::families();
+    QStringList fonts = QFontDatabase::families();
+    // The default caption font is a name fontconfig always resolves to a
+    // metric-compatible face, though no family carries that name here.
+    if (!fonts.contains(QStringLiteral("Helvetica"), Qt::CaseInsensitive))
+        fonts.append(QStringLiteral("Helvetica"));
+    return fonts;
 }
 
 std::optional<int> QtPlatform::systemVersion()
@@ -156,30 +161,33 @@ std::optional<int> QtPlatform::systemVersion()
 
 bool QtPlatform::mouseButtonDown()
 {
-    const bool seen = mouseSeen_;
-    mouseSeen_ = false;
-    return seen || QGuiApplication::mouseButtons() != Qt::NoButton;
+    return mouseSeen_ || QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 bool QtPlatform::userCancelled()
 {
-    const bool seen = cancelSeen_;
-    cancelSeen_ = false;
-    return seen;
+    return cancelSeen_;
 }
 
 void QtPlatform::yieldToEventLoop()
 {
+    // Only presses made while a wait lets events through count: the click
+    // that chose Quit from the menu must not end the wait it started.
+    mouseSeen_ = false;
+    cancelSeen_ = false;
+    inYield_ = true;
     QApplication::processEvents(QEventLoop::AllEvents, 10);
+    inYield_ = false;
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
-        mouseSeen_ = true;
-    else if (event->type() == QEvent::KeyPress
-             && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-        cancelSeen_ = true;
+    if (inYield_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            mouseSeen_ = true;
+        else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            cancelSeen_ = true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

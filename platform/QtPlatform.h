@@ -60,6 +60,7 @@ private:
     std::mt19937_64 generator_;
     bool cancelSeen_ = false;
     bool mouseSeen_ = false;
+    bool inYield_ = false;
 };
 
 } // namespace zub

@@ -1,0 +1,86 @@
+// The desktop side of the platform seam: key texts and the font list.
+
+#include "platform/KeyCodes.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zub {
+namespace {
+
+struct KeyCase { int qtKey; const char* text; int code; };
+
+class KeyTexts : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTexts, KeyBecomesItsOneCharacterText)
+{
+    const KeyCase c = GetParam();
+    QKeyEvent event(QEvent::KeyPress, c.qtKey, Qt::NoModifier, QString::fromLatin1(c.text));
+    const QString text = keyText(event);
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_EQ(text.at(0).unicode(), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyTexts, ::testing::Values(
+    KeyCase { Qt::Key_Down, "", 31 }, KeyCase { Qt::Key_Up, "", 30 }, KeyCase { Qt::Key_PageUp, "", 11 },
+    KeyCase { Qt::Key_PageDown, "", 12 }, KeyCase { Qt::Key_Right, "", 29 }, KeyCase { Qt::Key_Left, "", 28 },
+    KeyCase { Qt::Key_Home, "", 1 }, KeyCase { Qt::Key_End, "", 4 }, KeyCase { Qt::Key_Space, " ", 32 },
+    KeyCase { Qt::Key_Backslash, "\\", 92 }, KeyCase { Qt::Key_Tab, "\t", 9 }, KeyCase { Qt::Key_Backtab, "", 9 },
+    KeyCase { Qt::Key_Return, "\r", 10 }, KeyCase { Qt::Key_Enter, "\r", 10 }, KeyCase { Qt::Key_Escape, "", 27 },
+    KeyCase { Qt::Key_7, "7", '7' }, KeyCase { Qt::Key_A, "a", 'a' }));
+
+TEST(QtPlatformFonts, DefaultCaptionFontCountsAsInstalled)
+{
+    QtPlatform desktop;
+    const QStringList fonts = desktop.installedFonts();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica"), Qt::CaseInsensitive));
+    EXPECT_GT(fonts.size(), 1);
+}
+
+TEST(QtPlatformClock, TicksRunAtSixtyASecond)
+{
+    QtPlatform desktop;
+    const qint64 start = desktop.ticks();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 100) {
+    }
+    const qint64 passed = desktop.ticks() - start;
+    EXPECT_GE(passed, 5);
+    EXPECT_LE(passed, 60);
+    EXPECT_EQ(desktop.sqlDateTime().size(), 19);
+    const double r = desktop.random();
+    EXPECT_GE(r, 0.0);
+    EXPECT_LT(r, 1.0);
+}
+
+} // namespace
+} // namespace zub
+
+namespace zub {
+namespace {
+
+TEST(QtPlatformWait, OnlyPressesDuringAYieldCount)
+{
+    QtPlatform desktop;
+    QWidget target;
+    target.show();
+    // A press before the wait (the click that chose Quit) is no interruption.
+    QKeyEvent before(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&target, &before);
+    EXPECT_FALSE(desktop.userCancelled());
+    // One posted during the wait is.
+    QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    desktop.yieldToEventLoop();
+    EXPECT_TRUE(desktop.userCancelled());
+    desktop.yieldToEventLoop();
+    EXPECT_FALSE(desktop.userCancelled());
+}
+
+} // namespace
+} // namespace zub
