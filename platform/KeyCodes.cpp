@@ -25,7 +25,13 @@ QString keyText(int qtKey, const QString& eventText)
     case Qt::Key_Space: code = keycode::Space; break;
     case Qt::Key_Backslash: code = keycode::Backslash; break;
     case Qt::Key_Delete: code = keycode::Delete; break;
-    default: return eventText;
+    default:
+        // Ctrl with a letter types a control character (Ctrl+A is 1, like
+        // Home); those presses are commands, never navigation keys.
+        for (const QChar c : eventText)
+            if (c.unicode() < 32 || c.unicode() == 127)
+                return {};
+        return eventText;
     }
     return QString(QChar(code));
 }

@@ -35,7 +35,8 @@ inline const QString& lineEnd()
     return end;
 }
 
-// Key text of a Qt key (the event's text for ordinary characters).
+// Key text of a Qt key: the event's text for ordinary characters, empty
+// for a Ctrl combination that types a control character.
 QString keyText(int qtKey, const QString& eventText);
 QString keyText(const QKeyEvent& event);
 

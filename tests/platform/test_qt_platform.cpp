@@ -34,6 +34,16 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyTexts, ::testing::Values(
     KeyCase { Qt::Key_Return, "\r", 10 }, KeyCase { Qt::Key_Enter, "\r", 10 }, KeyCase { Qt::Key_Escape, "", 27 },
     KeyCase { Qt::Key_7, "7", '7' }, KeyCase { Qt::Key_A, "a", 'a' }));
 
+TEST(KeyTexts, ControlCharactersFromCtrlCombinationsAreNoKeys)
+{
+    // Ctrl+A types code 1 (Home's code) and Ctrl+\ code 28 (Left's).
+    for (const auto& [key, text] : { std::pair { Qt::Key_A, "\x01" }, std::pair { Qt::Key_D, "\x04" },
+                                     std::pair { Qt::Key_BracketLeft, "\x1b" } }) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier, QString::fromLatin1(text));
+        EXPECT_TRUE(keyText(event).isEmpty()) << key;
+    }
+}
+
 TEST(QtPlatformFonts, DefaultCaptionFontCountsAsInstalled)
 {
     QtPlatform desktop;
