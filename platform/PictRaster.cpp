@@ -95,7 +95,7 @@ bool decodeRows(Cursor& c, const PixelLayout& px, const Palette* palette, const 
             if (!row || (raw && px.rowBytes < needed))
                 return false;
         } else {
-            const int64_t count = px.rowBytes > 250 ? c.u16() : c.u8();
+            const int64_t count = px.wordCounts ? c.u16() : c.u8();
             const uint8_t* packed = c.take(count);
             if (!packed)
                 return false;
