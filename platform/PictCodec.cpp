@@ -4,10 +4,7 @@
 
 #include <QIODevice>
 
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <vector>
 
 // The reader walks the opcodes and paints only the raster ones (BitsRect,
 // PackBitsRect, DirectBitsRect and their region forms) onto a white canvas the

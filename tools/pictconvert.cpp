@@ -2,6 +2,7 @@
 // file with the program's own writer (used by the media-making script).
 
 #include "platform/PictCodec.h"
+#include "platform/PictFormat.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: pictconvert in-picture out.pct\n");
         return 2;
     }
+    zub::registerPictFormat(); // so that PICT files convert too
     QImageReader reader(QString::fromLocal8Bit(argv[1]));
     const QImage image = reader.read();
     if (image.isNull()) {
