@@ -163,12 +163,21 @@ const HostileCase kHostile[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PictHostileCases, ::testing::ValuesIn(kHostile),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
-// Inputs the fuzzer found or that guard fixes, kept as files.
-TEST(PictHostile, FuzzRegressionFilesDoNotCrash)
+// The fuzzer's seeds: the valid ones read, the "near-" ones (cut short or
+// corrupt) give nothing. Inputs the fuzzer finds and a fix answers go into
+// tests/fuzz/pict-regressions/ and must give nothing or a bounded picture.
+TEST(PictHostile, FuzzSeedsAndRegressions)
 {
-    const QDir dir(QStringLiteral(ZUB_SOURCE_DIR "/tests/fuzz/pict-regressions"));
-    for (const QString& name : dir.entryList(QDir::Files)) {
-        QFile file(dir.filePath(name));
+    const QDir seeds(QStringLiteral(ZUB_SOURCE_DIR "/tests/fuzz/pict-corpus"));
+    ASSERT_GE(seeds.entryList(QDir::Files).size(), 12);
+    for (const QString& name : seeds.entryList(QDir::Files)) {
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(zub::pict::read(file.readAll()).isNull(), name.startsWith("near-")) << name.toStdString();
+    }
+    const QDir found(QStringLiteral(ZUB_SOURCE_DIR "/tests/fuzz/pict-regressions"));
+    for (const QString& name : found.entryList(QDir::Files)) {
+        QFile file(found.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QImage image = zub::pict::read(file.readAll());
         if (!image.isNull()) {
