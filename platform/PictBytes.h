@@ -31,6 +31,12 @@ public:
     const uint8_t* take(int64_t n);
     // Moves to an even offset (version 2 opcodes are word aligned).
     void alignEven();
+    // Goes back to an earlier position and clears the failed flag.
+    void rewind(int64_t pos)
+    {
+        m_pos = pos;
+        m_failed = false;
+    }
 
 private:
     const uint8_t* m_data;

@@ -4,10 +4,7 @@
 
 #include <QIODevice>
 
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <vector>
 
 // The reader walks the opcodes and paints only the raster ones (BitsRect,
 // PackBitsRect, DirectBitsRect and their region forms) onto a white canvas the
@@ -238,8 +235,16 @@ bool Reader::readLayout(PixelLayout& px, bool direct)
     const int64_t h = px.bounds.height();
     if (m_c.failed() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
         return false;
+    px.wordCounts = px.rowBytes > 250;
     // Row bytes that cannot hold a row are a lie about the data that follows.
     return px.rowBytes > 0 && px.rowBytes >= (w * px.pixelSize + 7) / 8;
+}
+
+// A 16-bit colour component to 8 bits: the high byte, as Color QuickDraw
+// takes the high-order bits of each component.
+int to8(uint16_t v)
+{
+    return v >> 8;
 }
 
 bool Reader::readColourTable(Palette& palette)
@@ -252,7 +257,7 @@ bool Reader::readColourTable(Palette& palette)
         return false;
     for (int64_t i = 0; i < count; ++i) {
         const uint16_t value = m_c.u16();
-        const int r = m_c.u16() >> 8, g = m_c.u16() >> 8, b = m_c.u16() >> 8;
+        const int r = to8(m_c.u16()), g = to8(m_c.u16()), b = to8(m_c.u16());
         const int64_t index = (flags & 0x8000) ? i : value; // a device table is in index order
         if (index < 256)
             palette[size_t(index)] = qRgb(r, g, b);
@@ -300,6 +305,18 @@ bool Reader::raster(unsigned op)
         return false;
     m_drawn = true;
     const detail::Target target{src, dst, m_frame, &m_canvas};
+    const int64_t pixelData = m_c.pos();
+    if (detail::decodeRows(m_c, px, direct ? nullptr : &palette, &target))
+        return true;
+    // ImageMagick, for one, chooses the width of the row counts by the
+    // unpacked row length rather than by rowBytes; the rows then fail to
+    // line up and are read again with the other count width. Each pass is bounded by
+    // the data, and a row that fails both ways fails the picture.
+    const bool packed = px.rowBytes >= 8 && px.packType != 1 && !(px.pixelSize == 32 && px.packType == 2);
+    if (!packed)
+        return false;
+    m_c.rewind(pixelData);
+    px.wordCounts = !px.wordCounts;
     return detail::decodeRows(m_c, px, direct ? nullptr : &palette, &target);
 }
 

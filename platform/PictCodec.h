@@ -10,7 +10,8 @@ class QIODevice;
 
 namespace zub::pict {
 
-// Largest picture frame side the reader accepts; larger frames are refused.
+// Largest picture frame side the reader accepts; larger frames, and frames
+// of more than 8192 x 8192 pixels in all, are refused.
 constexpr int kMaxSide = 16384;
 
 // Decodes a PICT file (with or without its 512-byte file header). Returns a

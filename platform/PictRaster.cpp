@@ -37,15 +37,18 @@ void convertRow(const PixelLayout& px, RowForm form, const uint8_t* row,
         }
         return;
     }
-    for (int64_t x = 0; x < w; ++x) {
-        if (form == RowForm::Planar) {
-            const uint8_t* p = row + (px.cmpCount == 4 ? w : 0) + x; // alpha plane first, if any
-            out[x] = qRgb(p[0], p[w], p[2 * w]);
-        } else if (form == RowForm::RawRgb) {
+    if (form == RowForm::Planar) {
+        const uint8_t* r = row + (px.cmpCount == 4 ? w : 0); // alpha plane first, if any
+        const uint8_t* g = r + w;
+        const uint8_t* b = g + w;
+        for (int64_t x = 0; x < w; ++x)
+            out[x] = qRgb(r[x], g[x], b[x]);
+    } else if (form == RowForm::RawRgb) {
+        for (int64_t x = 0; x < w; ++x)
             out[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
-        } else {
+    } else {
+        for (int64_t x = 0; x < w; ++x)
             out[x] = qRgb(row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
-        }
     }
 }
 
@@ -95,7 +98,7 @@ bool decodeRows(Cursor& c, const PixelLayout& px, const Palette* palette, const 
             if (!row || (raw && px.rowBytes < needed))
                 return false;
         } else {
-            const int64_t count = px.rowBytes > 250 ? c.u16() : c.u8();
+            const int64_t count = px.wordCounts ? c.u16() : c.u8();
             const uint8_t* packed = c.take(count);
             if (!packed)
                 return false;
@@ -119,11 +122,19 @@ bool decodeRows(Cursor& c, const PixelLayout& px, const Palette* palette, const 
             continue;
         convertRow(px, form, row, palette, colours.data());
         QRgb* line = reinterpret_cast<QRgb*>(target->canvas->scanLine(int(cy0)));
-        for (int64_t cx = cx0; cx < cx1; ++cx) {
-            const int64_t dx = cx + target->frame.left - dst->left;
-            const int64_t sx = src->left + dx * src->width() / dst->width() - px.bounds.left;
-            if (sx >= 0 && sx < w)
-                line[cx] = colours[size_t(sx)];
+        const int64_t dxAt0 = target->frame.left - dst->left; // dx of canvas column 0
+        if (src->width() == dst->width()) {
+            for (int64_t cx = cx0; cx < cx1; ++cx) {
+                const int64_t sx = src->left + cx + dxAt0 - px.bounds.left;
+                if (sx >= 0 && sx < w)
+                    line[cx] = colours[size_t(sx)];
+            }
+        } else {
+            for (int64_t cx = cx0; cx < cx1; ++cx) {
+                const int64_t sx = src->left + (cx + dxAt0) * src->width() / dst->width() - px.bounds.left;
+                if (sx >= 0 && sx < w)
+                    line[cx] = colours[size_t(sx)];
+            }
         }
         for (int64_t cy = cy0 + 1; cy < cy1; ++cy)
             std::copy(line + cx0, line + cx1, reinterpret_cast<QRgb*>(target->canvas->scanLine(int(cy))) + cx0);

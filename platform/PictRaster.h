@@ -23,6 +23,10 @@ struct PixelLayout {
     int packType = 0;
     int pixelSize = 1;
     int cmpCount = 1;
+    // Width of each packed row's byte count: QuickDraw uses a word when
+    // rowBytes > 250; some writers decide otherwise, so the reader may retry
+    // with the other width.
+    bool wordCounts = false;
 };
 
 using Palette = std::array<QRgb, 256>;

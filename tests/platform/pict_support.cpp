@@ -1,19 +1,24 @@
 #include "pict_support.h"
 
+#include <cstdlib>
+
 namespace pict_test {
 
-QString firstDifference(const QImage& actual, const QImage& expected)
+std::string firstDifference(const QImage& actual, const QImage& expected, int tolerance)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height())
+            .toStdString();
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
             const QRgb a = actual.pixel(x, y) | 0xFF000000u;
             const QRgb e = expected.pixel(x, y) | 0xFF000000u;
-            if (a != e)
+            if (std::abs(qRed(a) - qRed(e)) > tolerance || std::abs(qGreen(a) - qGreen(e)) > tolerance
+                || std::abs(qBlue(a) - qBlue(e)) > tolerance)
                 return QStringLiteral("pixel (%1,%2) is #%3, expected #%4")
-                    .arg(x).arg(y).arg(a & 0xFFFFFF, 6, 16, QChar('0')).arg(e & 0xFFFFFF, 6, 16, QChar('0'));
+                    .arg(x).arg(y).arg(a & 0xFFFFFF, 6, 16, QChar('0')).arg(e & 0xFFFFFF, 6, 16, QChar('0'))
+                    .toStdString();
         }
     return {};
 }

@@ -7,13 +7,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace pict_test {
 
 // First differing pixel (as text), or empty when both images have the same
-// size and the same opaque RGB colours.
-QString firstDifference(const QImage& actual, const QImage& expected);
+// size and opaque RGB colours that differ by at most `tolerance` per channel.
+std::string firstDifference(const QImage& actual, const QImage& expected, int tolerance = 0);
 
 // A picture that exercises runs and literals: stripes, a gradient, noise.
 QImage patterned(int width, int height, uint32_t seed = 1);

@@ -29,9 +29,9 @@ TEST_P(PictRoundTrip, ReadsBackTheSamePixels)
 {
     const QImage image = patterned(GetParam().width(), GetParam().height());
     const QByteArray file = encode(image);
-    EXPECT_EQ(firstDifference(zub::pict::read(file), image), QString());
+    EXPECT_EQ(firstDifference(zub::pict::read(file), image), std::string());
     // The same picture without the 512-byte file header.
-    EXPECT_EQ(firstDifference(zub::pict::read(file.mid(512)), image), QString());
+    EXPECT_EQ(firstDifference(zub::pict::read(file.mid(512)), image), std::string());
 }
 
 // 1 and 2 pixels wide give rows under 8 bytes; 62/63 straddle the switch from
@@ -48,7 +48,7 @@ TEST(PictWrite, EveryColourSurvives)
         for (int x = 0; x < image.width(); ++x)
             line[x] = 0xFF000000u | uint32_t(y * 2048 + x);
     }
-    EXPECT_EQ(firstDifference(zub::pict::read(encode(image)), image), QString());
+    EXPECT_EQ(firstDifference(zub::pict::read(encode(image)), image), std::string());
 }
 
 TEST(PictWrite, TransparencyBecomesWhite)
@@ -123,8 +123,8 @@ TEST(PictPlugin, SavesAndLoadsThroughQt)
     ASSERT_TRUE(image.save(byFormat, "pict"));
 
     QImageReader reader(byFormat, "pict");
-    EXPECT_EQ(firstDifference(reader.read(), image), QString()) << reader.errorString().toStdString();
-    EXPECT_EQ(firstDifference(QImage(bySuffix), image), QString());
+    EXPECT_EQ(firstDifference(reader.read(), image), std::string()) << reader.errorString().toStdString();
+    EXPECT_EQ(firstDifference(QImage(bySuffix), image), std::string());
 
     // Told by content: a misleading extension, and none at all.
     for (const char* name : {"c.png", "d"}) {
@@ -132,7 +132,7 @@ TEST(PictPlugin, SavesAndLoadsThroughQt)
         ASSERT_TRUE(QFile::copy(bySuffix, path));
         QImageReader sniffing(path);
         EXPECT_EQ(sniffing.format(), QByteArray("pict")) << name;
-        EXPECT_EQ(firstDifference(sniffing.read(), image), QString()) << name;
+        EXPECT_EQ(firstDifference(sniffing.read(), image), std::string()) << name;
     }
 }
 
