@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -53,6 +54,22 @@ void decode(benchmark::State& state, int width, int height)
 void BM_DecodePict600x600(benchmark::State& state) { decode(state, 600, 600); }
 void BM_DecodePict275x275(benchmark::State& state) { decode(state, 275, 275); }
 
+// The largest picture the program ships: the front picture.
+void BM_DecodeLargestResource(benchmark::State& state)
+{
+    QFile f(QStringLiteral(ZUB_SOURCE_DIR "/resources/zubfront.pct"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("resources/zubfront.pct is missing");
+        return;
+    }
+    const QByteArray file = f.readAll();
+    for (auto _ : state) {
+        QImage image = zub::pict::read(file);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * file.size());
+}
+
 void BM_EncodePict600x600(benchmark::State& state)
 {
     const QImage image = cartoon(600, 600);
@@ -67,6 +84,7 @@ void BM_EncodePict600x600(benchmark::State& state)
 
 BENCHMARK(BM_DecodePict600x600);
 BENCHMARK(BM_DecodePict275x275);
+BENCHMARK(BM_DecodeLargestResource);
 BENCHMARK(BM_EncodePict600x600);
 
 BENCHMARK_MAIN();
