@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ void ZUBwindow::CaptCanv_Paint(QPainter& g)
     if (!captpict)
         return;
     if (ScrollBar1->isHidden()) {
+        // This paint draws the top already; no second paint from the bar.
+        const QSignalBlocker quiet(ScrollBar1);
         ScrollBar1->setValue(0);
         g.drawImage(0, 0, *captpict);
         return;
