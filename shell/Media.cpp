@@ -30,12 +30,14 @@ QString applicationFolder()
 void makeWhiteTransparent(QImage& image)
 {
     image = image.convertToFormat(QImage::Format_ARGB32);
+    // Kept premultiplied, the format the painter draws without converting;
+    // whiteness is still judged on the colour as read.
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if ((row[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
-                row[x] = 0;
+            row[x] = (row[x] & 0x00FFFFFFu) == 0x00FFFFFFu ? 0 : qPremultiply(row[x]);
     }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage openPicture(const QString& path)

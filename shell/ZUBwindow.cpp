@@ -38,6 +38,7 @@ public:
         : QWidget(owner)
         , owner_(owner)
     {
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     Picture backdrop;
 
@@ -45,7 +46,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
+        if (!backdrop || backdrop->hasAlphaChannel() || !backdrop->rect().contains(rect()))
+            painter.fillRect(rect(), Qt::white);
         if (backdrop)
             painter.drawImage(0, 0, *backdrop);
     }

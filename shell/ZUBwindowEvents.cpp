@@ -49,7 +49,7 @@ void ZUBwindow::Event_Open()
         DoCurrentPanelCaption();
         focusCaptionField();
     } else if (CurrentPanelNum < 1) {
-        auto picture = std::make_shared<QImage>(CaptCanv->width(), CaptCanv->height(), QImage::Format_ARGB32);
+        auto picture = std::make_shared<QImage>(CaptCanv->width(), CaptCanv->height(), QImage::Format_RGB32);
         picture->fill(Qt::white);
         // Without the disclaimer the caption area stays blank and usable.
         if (Picture disclaimer = media::disclaimer()) {
