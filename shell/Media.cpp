@@ -61,6 +61,10 @@ Picture PictureItem::get()
         return nullptr;
     if (transparent)
         makeWhiteTransparent(image);
+    else
+        // Kept in the format the screen draws without converting at every paint.
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
     pic = std::make_shared<QImage>(std::move(image));
     return pic;
 }
