@@ -87,4 +87,3 @@ BENCHMARK(BM_DecodePict275x275);
 BENCHMARK(BM_DecodeLargestResource);
 BENCHMARK(BM_EncodePict600x600);
 
-BENCHMARK_MAIN();
