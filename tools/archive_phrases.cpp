@@ -182,7 +182,7 @@ const List kTriggers = {
     "Reverend Gammerton called the hot tub a blasphemy.", "Morrack says the old Star Trek was better.",
     "AAAAAAAAH!", "Shhhhh! The baby is asleep.", "Grrrrr.", "The horny toad escaped again.",
     "He went to the costume party dressed as Gwar.", "Acid jazz night at the bowling alley.",
-    "Monsieur Pouvre disapproves of the cheese.", "“Oh, fuck this shit,” said the mime, breaking character.",
+    "Monsieur Pouvre disapproves of the cheese.", "“Oh, not this again,” said the mime, breaking character.",
     "The jerk off the 5:15 bus plays pocket pool all day.",
 };
 

@@ -303,7 +303,7 @@ TEST_F(GeneratedArchive, ShowsTheSoundTriggers)
                              "morrack", "star trek", "aaa", "hhh", "rrr", "horny", "gwar", "pouvre"})
         EXPECT_TRUE(any([&](const Line& l) { return textHasCi(l, QLatin1String(word)); })) << word;
     const std::pair<const char*, const char*> pairs[] = {
-        {"family", "kids"}, {"blasphem", "gammerton"}, {"jerk off", "pocket pool"}, {"fuck", "shit"},
+        {"family", "kids"}, {"blasphem", "gammerton"}, {"jerk off", "pocket pool"},
         {"acid", "rain"}, {"acid", "boric"}};
     for (const auto& [a, b] : pairs)
         EXPECT_TRUE(any([&](const Line& l) { return textHasCi(l, QLatin1String(a)) && textHasCi(l, QLatin1String(b)); })) << a;
