@@ -156,4 +156,17 @@ const ArchiveFacts& archiveFacts()
     return facts;
 }
 
+ZUBwindow* openOn(benchmark::State& state, const BenchPlatform& platform)
+{
+    const QString problem = platform.problem();
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return nullptr;
+    }
+    ZUBwindow* w = openMainWindow();
+    if (!w)
+        state.SkipWithError("main window never exposed");
+    return w;
+}
+
 } // namespace zub::bench

@@ -43,6 +43,10 @@ bool showAndExpose(QWidget* w, int timeoutMs = 5000);
 // The start: the menu bar, then the main window through its accessor
 // (which shows it), processed until exposed.
 ZUBwindow* openMainWindow();
+
+// openMainWindow for a benchmark: skips it, with the reason, when the
+// archive or media are missing or the window never appears.
+ZUBwindow* openOn(benchmark::State& state, const BenchPlatform& platform);
 // Deletes the window and the menu bar; with forgetMedia every picture and
 // sound is forgotten, so the next open loads them again as a fresh run does.
 void closeMainWindow(bool forgetMedia);

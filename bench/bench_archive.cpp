@@ -26,19 +26,6 @@ namespace {
 
 constexpr int kCaptionAreaWidth = 572;
 
-ZUBwindow* openOn(benchmark::State& state, const BenchPlatform& p)
-{
-    const QString problem = p.problem();
-    if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
-        return nullptr;
-    }
-    ZUBwindow* w = openMainWindow();
-    if (!w)
-        state.SkipWithError("main window never exposed");
-    return w;
-}
-
 std::string where(int panel, int caption = 0)
 {
     std::string s = "panel " + std::to_string(panel);

@@ -26,19 +26,6 @@ using namespace zub::bench;
 
 namespace {
 
-ZUBwindow* openOn(benchmark::State& state, const BenchPlatform& p)
-{
-    const QString problem = p.problem();
-    if (!problem.isEmpty()) {
-        state.SkipWithError(problem.toStdString().c_str());
-        return nullptr;
-    }
-    ZUBwindow* w = openMainWindow();
-    if (!w)
-        state.SkipWithError("main window never exposed");
-    return w;
-}
-
 // Puts the window on a position the way a step does (outside the timing).
 void goTo(ZUBwindow& w, int panel, int caption)
 {
