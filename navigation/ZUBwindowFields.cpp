@@ -18,8 +18,7 @@ void refuse(QLineEdit* field, int current)
 {
     platform().beep();
     field->setText(QString::number(current));
-    field->setFocus(Qt::OtherFocusReason);
-    field->setSelection(0, 3);
+    ZUBwindow::focusAndSelect(field);
 }
 
 } // namespace
@@ -48,8 +47,7 @@ bool ZUBwindow::PanelNoEF_KeyDown(const QString& key)
         CaptTotal->setText(QStringLiteral("of ") + QString::number(numberOfCaptions(n)));
     }
     updatePanelCaptEFs();
-    CaptNoEF->setFocus(Qt::OtherFocusReason);
-    CaptNoEF->setSelection(0, 3);
+    focusCaptionField();
     return true;
 }
 
@@ -71,8 +69,7 @@ bool ZUBwindow::CaptNoEF_KeyDown(const QString& key)
     }
     CurrentCaptNum = n;
     DoCurrentPanelCaption();
-    PanelNoEF->setFocus(Qt::OtherFocusReason);
-    PanelNoEF->setSelection(0, 3);
+    focusAndSelect(PanelNoEF);
     return true;
 }
 

@@ -28,8 +28,7 @@ void performStep(ZUBwindow& w, Step s)
     w.CurrentPanelNum = next.panel;
     w.CurrentCaptNum = next.caption;
     w.DoCurrentPanelCaption();
-    w.CaptNoEF->setFocus(Qt::OtherFocusReason);
-    w.CaptNoEF->setSelection(0, 3);
+    ZUBwindow::focusAndSelect(w.CaptNoEF);
 }
 
 } // namespace

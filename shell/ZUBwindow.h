@@ -176,6 +176,9 @@ public:
     void SoundsQuit();
     void soundsCaption();
 
+    // Gives a number field the focus with its three digits selected.
+    static void focusAndSelect(QLineEdit* field);
+
     // Whether the mouse-down now being handled is a contextual click.
     bool IsContextualClick() const { return contextualClick_; }
 
@@ -191,7 +194,6 @@ private:
     void layoutForHeight(int height);
     void dispatchMenuItem(MenuItem* item);
     void focusCaptionField();
-    void finishPositionStep();
     [[noreturn]] void fatalArchiveAlert(const QString& message);
     void showCaptionPicture();
 

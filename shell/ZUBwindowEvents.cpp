@@ -127,10 +127,15 @@ bool ZUBwindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void ZUBwindow::focusAndSelect(QLineEdit* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->setSelection(0, 3);
+}
+
 void ZUBwindow::focusCaptionField()
 {
-    CaptNoEF->setFocus(Qt::OtherFocusReason);
-    CaptNoEF->setSelection(0, 3);
+    focusAndSelect(CaptNoEF);
 }
 
 } // namespace zub

@@ -16,15 +16,6 @@ protected:
         WindowFixture::SetUp();
         writeArchive([](int panel) { return panel == 9 ? 2 : 14; });
     }
-    // Closes the window (writing the file) and opens a fresh one.
-    ZUBwindow& reopen()
-    {
-        window->close();
-        delete window;
-        window = nullptr;
-        resetQuitRequest();
-        return open();
-    }
 };
 
 TEST_F(WindowPrefs, WriteThenReadGivesTheSameSettings)

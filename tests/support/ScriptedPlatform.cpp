@@ -36,7 +36,6 @@ bool ScriptedSound::isPlaying() const
 
 ScriptedPlatform::ScriptedPlatform()
 {
-    previous_ = nullptr;
     setPlatform(this);
 }
 

@@ -105,7 +105,6 @@ public:
 private:
     quint64 seed_ = 0x9E3779B97F4A7C15ull;
     double nextFixed();
-    Platform* previous_ = nullptr;
 };
 
 } // namespace zub::test

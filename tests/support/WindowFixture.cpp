@@ -5,8 +5,6 @@
 #include "shell/MenuBar1.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 
 namespace zub::test {
 
@@ -39,23 +37,6 @@ ZUBwindow& WindowFixture::open()
     window->activateWindow();
     QApplication::processEvents();
     return *window;
-}
-
-void WindowFixture::press(Qt::Key key, const QString& text)
-{
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != window)
-        target = window;
-    QTest::keyClick(target, key, Qt::NoModifier);
-    Q_UNUSED(text);
-}
-
-void WindowFixture::typeInto(QWidget* field, const QString& text)
-{
-    field->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->selectAll();
-    QTest::keyClicks(field, text);
 }
 
 } // namespace zub::test

@@ -21,9 +21,6 @@ protected:
                       const std::function<QString(int, int)>& line = {});
     // Makes and shows the main window (its open event runs).
     ZUBwindow& open();
-    // Sends a key press to the widget with the focus, or the window.
-    void press(Qt::Key key, const QString& text = {});
-    void typeInto(QWidget* field, const QString& text);
 
     ScriptedPlatform platform;
     std::unique_ptr<TestBundle> bundle;
