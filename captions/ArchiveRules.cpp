@@ -85,70 +85,11 @@ bool countListValid(const QString& numList)
     return numList.size() == kCountListLength;
 }
 
-int readAsInteger(const QString& text)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
-        ++i;
-    double sign = 1.0;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        if (text.at(i) == u'-')
-            sign = -1.0;
-        ++i;
-    }
-    auto isDigit = [&](qsizetype k) { return k < n && text.at(k) >= u'0' && text.at(k) <= u'9'; };
-    double value = 0.0;
-    bool any = false;
-    while (isDigit(i)) {
-        value = value * 10.0 + (text.at(i).unicode() - u'0');
-        any = true;
-        ++i;
-    }
-    if (i < n && text.at(i) == u'.') {
-        double scale = 0.1;
-        ++i;
-        while (isDigit(i)) {
-            value += (text.at(i).unicode() - u'0') * scale;
-            scale /= 10.0;
-            any = true;
-            ++i;
-        }
-    }
-    if (!any)
-        return 0;
-    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
-        qsizetype k = i + 1;
-        int expSign = 1;
-        if (k < n && (text.at(k) == u'+' || text.at(k) == u'-')) {
-            expSign = text.at(k) == u'-' ? -1 : 1;
-            ++k;
-        }
-        if (isDigit(k)) {
-            int exponent = 0;
-            while (isDigit(k)) {
-                exponent = std::min(exponent * 10 + (text.at(k).unicode() - u'0'), 400);
-                ++k;
-            }
-            value *= std::pow(10.0, expSign * exponent);
-        }
-    }
-    const double result = std::trunc(sign * value);
-    if (std::isnan(result)) // 0 times an overflowing exponent
-        return 0;
-    // Out-of-range values are clamped rather than left undefined.
-    if (result >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (result <= std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(result);
-}
-
 int captionCountAt(const QString& numList, int panel)
 {
     if (panel < 1 || panel > kLastPanel)
         return 0;
-    return readAsInteger(numList.mid(3 * panel - 3, 3));
+    return readAsNumber(numList.mid(3 * panel - 3, 3));
 }
 
 QString fatalAlertTitle()

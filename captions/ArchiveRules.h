@@ -3,14 +3,14 @@
 // its RAMusage modes, the text of a caption file, the caption count list and
 // the fatal alert texts. The main window does the reading and the alerts.
 
+#include "shell/Vocabulary.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace zub {
-
-inline constexpr int kLastPanel = 500;
 
 // The caption-file cache: the converted text of a panel's caption file by
 // panel (0..500, element 0 unused; the empty text means not cached), and the
@@ -50,8 +50,6 @@ bool countListValid(const QString& numList);
 // blanks, a sign, digits, a fraction and an exponent as a decimal reader takes
 // them), the fraction dropped; 0 when they spell no number or lie outside the list.
 int captionCountAt(const QString& numList, int panel);
-// Reads a text as a number the way the count list is read.
-int readAsInteger(const QString& text);
 
 // --- fatal archive alerts ---
 enum class FatalAlert {

@@ -1,15 +1,12 @@
 #include "captions/DisplayRules.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace zub {
 
 namespace {
-
-QString pad3(int n)
-{
-    return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-}
 
 // Ceil(r * n) as an int, kept within [low, high] before the conversion so
 // that a source outside [0, 1) (or NaN) cannot overflow it.
@@ -27,7 +24,7 @@ int ceilTimes(double r, int n, int low, int high)
 
 QString captionLabel(int panel, int caption, const QString& plainText, int maxLength)
 {
-    QString label = pad3(panel) + QLatin1Char('/') + pad3(caption) + QLatin1Char(' ');
+    QString label = threeDigits(panel) + QLatin1Char('/') + threeDigits(caption) + QLatin1Char(' ');
     if (plainText.size() < maxLength)
         return label + plainText;
     const QString head = plainText.left(maxLength);
@@ -97,14 +94,12 @@ bool panelPictureNeeded(const QList<int>& randomcycle, int panel)
 
 int RandPanNum(double r)
 {
-    int n = ceilTimes(r, 497, 1, 497);
-    if (n > 51)
-        n += 1;
-    if (n > 419)
-        n += 2;
-    if (n > 500)
-        n = 500;
-    return n;
+    int n = ceilTimes(r, kPanelCount, 1, kPanelCount);
+    // The n-th existing panel: each missing panel at or below it pushes it on.
+    for (int missing : kMissingPanels)
+        if (n >= missing)
+            ++n;
+    return std::min(n, kLastPanel);
 }
 
 int randCapNum(double r, int captionCount)
@@ -141,8 +136,8 @@ NavButtons panelButtons(int panel)
     switch (panel) {
     case 1: return {false, false, true, true};
     case 2: return {false, true, true, true};
-    case 499: return {true, true, true, false};
-    case 500: return {true, true, false, false};
+    case kLastPanel - 1: return {true, true, true, false};
+    case kLastPanel: return {true, true, false, false};
     default: return {true, true, true, true};
     }
 }
@@ -156,7 +151,7 @@ NavButtons captionButtons(int panel, int caption, int captionCount)
     if (caption == captionCount - 1)
         return {true, true, true, false};
     if (caption == captionCount)
-        return {true, true, panel != 500, false};
+        return {true, true, panel != kLastPanel, false};
     return {true, true, true, true};
 }
 

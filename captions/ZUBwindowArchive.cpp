@@ -24,11 +24,6 @@ QString archiveFolder(const char* name)
     return folder.isDir() ? folder.absoluteFilePath() : QString();
 }
 
-QString threeDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 void ZUBwindow::fatalArchiveAlert(const QString& message)

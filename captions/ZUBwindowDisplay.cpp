@@ -30,7 +30,7 @@ void ZUBwindow::doCurrentCaption()
 
 void ZUBwindow::doCurrentCaptGfx()
 {
-    const int key = CurrentPanelNum * 1000 + CurrentCaptNum;
+    const int key = captionKey(CurrentPanelNum, CurrentCaptNum);
     captpict = DoCaptionGfx(CurrentPanelNum, CurrentCaptNum, CaptCanv->width(), false);
     const int overflow = captpict->height() - CaptCanv->height();
     ScrollBar1->hide();
@@ -101,7 +101,7 @@ void ZUBwindow::updatePanelCaptEFs()
     CapNextBut->setVisible(cap.next);
     CapLastBut->setVisible(cap.last);
 
-    favbutton->setBackdrop(isFavourite(FavNumb, CurrentPanelNum * 1000 + CurrentCaptNum)
+    favbutton->setBackdrop(isFavourite(FavNumb, captionKey(CurrentPanelNum, CurrentCaptNum))
                                ? media::favoriteSub()
                                : media::favoriteAdd());
     favbutton->setEnabled(true);

@@ -1,7 +1,5 @@
 #include "navigation/NavRules.h"
 
-#include <cmath>
-#include <limits>
 
 namespace zub {
 
@@ -34,35 +32,22 @@ bool isPositionStep(Step s)
     return s != Step::None && s != Step::RandomPanel && s != Step::RandomCaption;
 }
 
-bool panelExists(int panel)
-{
-    return panel >= 1 && panel <= 500 && panel != 52 && panel != 420 && panel != 421;
-}
-
 int skipUp(int panel)
 {
-    if (panel == 52)
-        return 53;
-    if (panel == 420 || panel == 421)
-        return 422;
+    // Missing panels come alone or as a run: step past the whole run.
+    while (panel >= kFirstPanel && panel <= kLastPanel && !panelExists(panel))
+        ++panel;
     return panel;
 }
 
 int skipDown(int panel)
 {
-    if (panel == 52)
-        return 51;
-    if (panel == 420 || panel == 421)
-        return 419;
+    while (panel >= kFirstPanel && panel <= kLastPanel && !panelExists(panel))
+        --panel;
     return panel;
 }
 
 namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
 
 // A caption number above the new panel's count comes down to that count.
 int keepCaptionWithin(int caption, int panel, const CaptionCountFn& count)
@@ -82,8 +67,8 @@ Position step(Step s, Position p, const CaptionCountFn& count)
             return {1, 1};
         if (p.caption + 1 <= count(p.panel))
             return {p.panel, p.caption + 1};
-        if (p.panel + 1 > 500)
-            return {500, count(500)};
+        if (p.panel + 1 > kLastPanel)
+            return {kLastPanel, count(kLastPanel)};
         return {skipUp(p.panel + 1), 1};
 
     case Step::PrevCaption:
@@ -110,8 +95,8 @@ Position step(Step s, Position p, const CaptionCountFn& count)
         if (nothingShown)
             return {1, 1};
         int panel = skipUp(p.panel + 1);
-        if (panel > 500)
-            panel = 500;
+        if (panel > kLastPanel)
+            panel = kLastPanel;
         return {panel, keepCaptionWithin(p.caption, panel, count)};
     }
 
@@ -131,12 +116,12 @@ Position step(Step s, Position p, const CaptionCountFn& count)
 
     case Step::PanelLastKey: {
         const int caption = p.caption == 0 ? 1 : p.caption;
-        return {500, keepCaptionWithin(caption, 500, count)};
+        return {kLastPanel, keepCaptionWithin(caption, kLastPanel, count)};
     }
 
     case Step::PanelLastButton: {
         const int caption = nothingShown ? 1 : p.caption;
-        return {500, keepCaptionWithin(caption, 500, count)};
+        return {kLastPanel, keepCaptionWithin(caption, kLastPanel, count)};
     }
 
     case Step::None:
@@ -145,59 +130,6 @@ Position step(Step s, Position p, const CaptionCountFn& count)
         break;
     }
     return p;
-}
-
-double readDecimal(const QString& text)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    qsizetype digits = 0;
-    while (i < n && isAsciiDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && isAsciiDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            ++j;
-        if (j < n && isAsciiDigit(text[j])) {
-            while (j < n && isAsciiDigit(text[j]))
-                ++j;
-            i = j;
-        }
-    }
-    bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
-    if (ok && std::isfinite(v))
-        return v;
-    // Out of range for a double: keep the sign, go to the largest value.
-    const bool negative = text[start] == QLatin1Char('-');
-    return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-}
-
-int readAsNumber(const QString& text)
-{
-    const double v = std::trunc(readDecimal(text));
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
 }
 
 bool panelNumberRefused(int n)

@@ -3,18 +3,13 @@
 // missing-panel skips, the eight position steps with their start rule,
 // and what the two number fields accept.
 
+#include "shell/Vocabulary.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace zub {
-
-// A place in the archive. Panel 0 means nothing has been shown yet.
-struct Position {
-    int panel = 0;
-    int caption = 0;
-    friend bool operator==(const Position&, const Position&) = default;
-};
 
 // Caption count of a panel (numberOfCaptions).
 using CaptionCountFn = std::function<int(int panel)>;
@@ -42,9 +37,6 @@ Step keyStep(const QString& keyText);
 // random steps and None.
 bool isPositionStep(Step s);
 
-// Panels 1 to 500 less the three that never existed.
-bool panelExists(int panel);
-
 // Missing-panel skips in the direction of travel.
 int skipUp(int panel);   // 52 -> 53; 420, 421 -> 422
 int skipDown(int panel); // 52 -> 51; 420, 421 -> 419
@@ -53,13 +45,6 @@ int skipDown(int panel); // 52 -> 51; 420, 421 -> 419
 // are not position steps return the position unchanged. At the ends of
 // the archive the position stays where it is.
 Position step(Step s, Position from, const CaptionCountFn& count);
-
-// A text read as a decimal number: leading blanks, a sign, digits, a
-// fraction and an exponent are read as far as they go; 0 when the text
-// spells no number. readDecimal keeps the fraction; readAsNumber drops it
-// (toward zero) and keeps the result within the range of int.
-double readDecimal(const QString& text);
-int readAsNumber(const QString& text);
 
 // Numbers that the two number fields refuse.
 bool panelNumberRefused(int n);

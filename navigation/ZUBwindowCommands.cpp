@@ -3,6 +3,7 @@
 #include "shell/ZUBwindow.h"
 
 #include "shell/App.h"
+#include "shell/Vocabulary.h"
 
 #include <QLineEdit>
 
@@ -10,7 +11,7 @@ namespace zub {
 
 bool ZUBwindow::_PrevEntry_Action(int index)
 {
-    const int key = CurrentPanelNum * 1000 + CurrentCaptNum;
+    const int key = captionKey(CurrentPanelNum, CurrentCaptNum);
     const int last = static_cast<int>(PrevNumb.size()) - 1;
     int target = -1;
     if (index == 0 || index == 1) {
@@ -24,8 +25,9 @@ bool ZUBwindow::_PrevEntry_Action(int index)
     }
     if (target < 0)
         return false;
-    CurrentPanelNum = target / 1000;
-    CurrentCaptNum = target % 1000;
+    const Position to = positionOfKey(target);
+    CurrentPanelNum = to.panel;
+    CurrentCaptNum = to.caption;
     DoCurrentPanelCaption();
     focusCaptionField();
     return false;

@@ -70,7 +70,7 @@ QStringList prefsLines(const PrefsData& d)
     if (d.prefRemWinSize)
         lines << QStringLiteral("<winsize=") + QString::number(d.windowHeight) + QLatin1Char('>');
     if (d.prefRemcaption)
-        lines << QStringLiteral("<caption=") + padded(d.panel * 1000LL + d.caption, 6) + QLatin1Char('>');
+        lines << QStringLiteral("<caption=") + padded(static_cast<long long>(d.panel) * kCaptionKeyBase + d.caption, 6) + QLatin1Char('>');
     lines << QStringLiteral("<font=") + d.CurrentFont + QLatin1Char('>');
     lines << QStringLiteral("<fontsize=") + padded(d.CurrentSize, 3) + QLatin1Char('>');
     for (const Favourite& f : d.favourites)
@@ -122,7 +122,7 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
                 ++r.favouritesSkipped;
                 continue;
             }
-            d.favourites.append({panel * 1000 + caption, readDecimal(line.mid(11, 15))});
+            d.favourites.append({captionKey(panel, caption), readDecimal(line.mid(11, 15))});
             r.favouriteLabels.append(makeLabel(panel, caption));
         } else if (is(line, "<sounds>")) {
             d.prefSounds = true;

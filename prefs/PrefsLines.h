@@ -14,7 +14,7 @@
 namespace zub {
 
 struct Favourite {
-    int key = 0;       // panel * 1000 + caption
+    int key = 0;       // captionKey(panel, caption)
     double time = 0.0; // favDate: when it was added, in date seconds
     friend bool operator==(const Favourite&, const Favourite&) = default;
 };

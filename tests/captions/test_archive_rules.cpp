@@ -228,7 +228,7 @@ class ReadAsInteger : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ReadAsInteger, ReadsLikeADecimalReader)
 {
-    EXPECT_EQ(zub::readAsInteger(QString::fromLatin1(GetParam().text)), GetParam().value)
+    EXPECT_EQ(zub::readAsNumber(QString::fromLatin1(GetParam().text)), GetParam().value)
         << GetParam().text;
 }
 
