@@ -67,14 +67,13 @@ bool showAndExpose(QWidget* w, int timeoutMs)
 ZUBwindow* openMainWindow()
 {
     single::MenuBar1();
-    ZUBwindow* w = single::ZUBwindow();
+    auto* w = new ZUBwindow();
     return showAndExpose(w) ? w : nullptr;
 }
 
 void closeMainWindow(bool forgetMedia)
 {
-    if (single::ZUBwindowIsOpen())
-        delete single::ZUBwindow();
+    delete single::ZUBwindow();
     single::releaseMenuBar1();
     if (forgetMedia)
         media::resetForTest();
@@ -82,8 +81,8 @@ void closeMainWindow(bool forgetMedia)
 
 void forgetCaptionFiles(ZUBwindow& w)
 {
-    w.CaptionFile = QStringList(w.CaptionFile.size(), QString());
-    w.prevcaptFilesLoaded.clear();
+    w.archive.CaptionFile = QStringList(w.archive.CaptionFile.size(), QString());
+    w.archive.prevcaptFilesLoaded.clear();
 }
 
 void StepTimes::report(benchmark::State& state) const

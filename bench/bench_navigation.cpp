@@ -29,8 +29,8 @@ namespace {
 // Puts the window on a position the way a step does (outside the timing).
 void goTo(ZUBwindow& w, int panel, int caption)
 {
-    w.CurrentPanelNum = panel;
-    w.CurrentCaptNum = caption;
+    w.shown.CurrentPanelNum = panel;
+    w.shown.CurrentCaptNum = caption;
     w.DoCurrentPanelCaption();
 }
 
@@ -55,10 +55,10 @@ void BM_NextCaption(benchmark::State& state)
     goTo(*w, panel, 1);
     StepTimes steps;
     for (auto _ : state) {
-        if (w->CurrentCaptNum >= count || w->CurrentPanelNum != panel)
+        if (w->shown.CurrentCaptNum >= count || w->shown.CurrentPanelNum != panel)
             goTo(*w, panel, 1);
         const double s = timedStep(*w, Qt::Key_Down);
-        if (w->CurrentPanelNum != panel || w->CurrentCaptNum < 2) {
+        if (w->shown.CurrentPanelNum != panel || w->shown.CurrentCaptNum < 2) {
             state.SkipWithError("Down did not move to the next caption");
             break;
         }
@@ -81,13 +81,13 @@ void BM_NextPanel(benchmark::State& state)
     goTo(*w, 1, 1);
     StepTimes steps;
     for (auto _ : state) {
-        if (w->CurrentPanelNum >= 500)
+        if (w->shown.CurrentPanelNum >= 500)
             goTo(*w, 1, 1);
         if (coldFile)
             forgetCaptionFiles(*w);
-        const int before = w->CurrentPanelNum;
+        const int before = w->shown.CurrentPanelNum;
         const double s = timedStep(*w, Qt::Key_Right);
-        if (w->CurrentPanelNum <= before) {
+        if (w->shown.CurrentPanelNum <= before) {
             state.SkipWithError("Right did not move to the next panel");
             break;
         }

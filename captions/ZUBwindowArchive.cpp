@@ -26,12 +26,16 @@ QString archiveFolder(const char* name)
 
 } // namespace
 
-void ZUBwindow::fatalArchiveAlert(const QString& message)
+namespace {
+
+[[noreturn]] void fatalArchiveAlert(const QString& message)
 {
     platform().cautionAlert(fatalAlertTitle(), message);
     platform().fatalEnd();
     std::abort(); // the platform's end never returns
 }
+
+} // namespace
 
 Picture ZUBwindow::getPanelPict(int panel)
 {
@@ -56,8 +60,8 @@ Picture ZUBwindow::getPanelPict(int panel)
 
 QString ZUBwindow::getCaptFile(int panel)
 {
-    if (panel >= 1 && panel <= kLastPanel && !CaptionFile[panel].isEmpty())
-        return CaptionFile[panel];
+    if (panel >= 1 && panel <= kLastPanel && !archive.CaptionFile[panel].isEmpty())
+        return archive.CaptionFile[panel];
     const QString folder = archiveFolder("ZUB_Captions");
     if (folder.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
@@ -72,12 +76,7 @@ QString ZUBwindow::getCaptFile(int panel)
     if (text.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFileUnreadable, panel));
 
-    CaptionFileCache cache;
-    cache.CaptionFile = std::move(CaptionFile);
-    cache.prevcaptFilesLoaded = std::move(prevcaptFilesLoaded);
-    storeCaptionFile(cache, panel, text, RAMusage);
-    CaptionFile = std::move(cache.CaptionFile);
-    prevcaptFilesLoaded = std::move(cache.prevcaptFilesLoaded);
+    storeCaptionFile(archive, panel, text, archive.RAMusage);
     return text;
 }
 
@@ -94,8 +93,8 @@ void ZUBwindow::GetCaptNumList()
     if (!file.open(QIODevice::ReadOnly))
         fatalArchiveAlert(fatalAlertText(FatalAlert::CountListInvalid));
     // Read no further than one character past the length the list must have.
-    NumList = countListText(file.read(kCountListLength + 1));
-    if (!countListValid(NumList))
+    archive.NumList = countListText(file.read(kCountListLength + 1));
+    if (!countListValid(archive.NumList))
         fatalArchiveAlert(fatalAlertText(FatalAlert::CountListInvalid));
 }
 
@@ -103,35 +102,30 @@ int ZUBwindow::numberOfCaptions(int panel)
 {
     if (panel < 1 || panel > kLastPanel)
         return 0;
-    if (NumberOfCaptionsArray[panel] == 0)
-        NumberOfCaptionsArray[panel] = captionCountAt(NumList, panel);
-    return NumberOfCaptionsArray[panel];
+    if (archive.NumberOfCaptionsArray[panel] == 0)
+        archive.NumberOfCaptionsArray[panel] = captionCountAt(archive.NumList, panel);
+    return archive.NumberOfCaptionsArray[panel];
 }
 
 QString ZUBwindow::getCaptionText(int panel, int caption, int mode)
 {
-    return captionText(captionLineOf(getCaptFile(panel), caption), mode, PrefReplaceMusicNote);
-}
-
-QString ZUBwindow::punctTrim(const QString& word, int mode)
-{
-    return zub::punctTrim(word, mode);
+    return captionText(captionLineOf(getCaptFile(panel), caption), mode, prefs.PrefReplaceMusicNote);
 }
 
 Picture ZUBwindow::DoCaptionGfx(int panel, int caption, int width, bool numbered)
 {
     const QString line = captionLineOf(getCaptFile(panel), caption);
     const Picture note = media::musicnote1();
-    CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, CurrentFont, CurrentSize,
-                                               prefShowURL, PrefReplaceMusicNote, note ? *note : QImage());
-    currentCaption = std::move(drawing.currentCaption);
-    currentCaptPlain = std::move(drawing.currentCaptPlain);
-    captionAuthor = std::move(drawing.captionAuthor);
-    CurrentCaptSubmitter = std::move(drawing.CurrentCaptSubmitter);
-    CaptionURL = std::move(drawing.CaptionURL);
-    wordPosX = std::move(drawing.wordPosX);
-    WordPosY = std::move(drawing.WordPosY);
-    wordPosW = std::move(drawing.wordPosW);
+    CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, prefs.CurrentFont, prefs.CurrentSize,
+                                               prefs.prefShowURL, prefs.PrefReplaceMusicNote, note ? *note : QImage());
+    shown.currentCaption = std::move(drawing.currentCaption);
+    shown.currentCaptPlain = std::move(drawing.currentCaptPlain);
+    shown.captionAuthor = std::move(drawing.captionAuthor);
+    shown.CurrentCaptSubmitter = std::move(drawing.CurrentCaptSubmitter);
+    shown.CaptionURL = std::move(drawing.CaptionURL);
+    shown.wordPosX = std::move(drawing.wordPosX);
+    shown.WordPosY = std::move(drawing.WordPosY);
+    shown.wordPosW = std::move(drawing.wordPosW);
     return std::make_shared<QImage>(std::move(drawing.picture));
 }
 

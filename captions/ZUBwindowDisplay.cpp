@@ -3,6 +3,7 @@
 #include "shell/ZUBwindow.h"
 
 #include "captions/DisplayRules.h"
+#include "navigation/Navigation.h"
 #include "platform/Platform.h"
 #include "shell/PictureCanvas.h"
 
@@ -12,102 +13,92 @@
 
 namespace zub {
 
+namespace {
+
+// Draws the current caption into the caption area, lets the trigger sounds
+// run and adds the caption to the history.
+void doCurrentCaptGfx(ZUBwindow& w)
+{
+    const int key = captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+    w.shown.captpict = w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false);
+    const int overflow = w.shown.captpict->height() - w.CaptCanv->height();
+    w.ScrollBar1->hide();
+    if (overflow > 0) {
+        w.ScrollBar1->setMaximum(overflow);
+        w.ScrollBar1->setMinimum(0);
+        w.ScrollBar1->setValue(0);
+        w.ScrollBar1->show();
+    } else {
+        w.ScrollBar1->setValue(0);
+    }
+    showCaptionPicture(w);
+    w.soundsCaption();
+    historyInsert(w.history.PrevNumb, w.history.Prevcapt, key,
+                  captionLabel(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.shown.currentCaptPlain, w.favs.PrefsFavCaptLength),
+                  w.history.PrefPrevMax);
+}
+
+} // namespace
+
 void ZUBwindow::DoCurrentPanelCaption()
 {
-    if (panelPictureNeeded(randomcycle, CurrentPanelNum))
-        ZUBpanel->setBackdrop(getPanelPict(CurrentPanelNum));
+    if (panelPictureNeeded(history.randomcycle, shown.CurrentPanelNum))
+        ZUBpanel->setBackdrop(getPanelPict(shown.CurrentPanelNum));
     doCurrentCaption();
     updatePanelCaptEFs();
 }
 
 void ZUBwindow::doCurrentCaption()
 {
-    doCurrentCaptGfx();
-    randomCycleUpkeep(randomcycle, CurrentPanelNum, CurrentCaptNum,
+    doCurrentCaptGfx(*this);
+    randomCycleUpkeep(history.randomcycle, shown.CurrentPanelNum, shown.CurrentCaptNum,
                       [this](int panel) { return numberOfCaptions(panel); },
                       [](QList<int>& list) { platform().shuffle(list); });
 }
 
-void ZUBwindow::doCurrentCaptGfx()
-{
-    const int key = captionKey(CurrentPanelNum, CurrentCaptNum);
-    captpict = DoCaptionGfx(CurrentPanelNum, CurrentCaptNum, CaptCanv->width(), false);
-    const int overflow = captpict->height() - CaptCanv->height();
-    ScrollBar1->hide();
-    if (overflow > 0) {
-        ScrollBar1->setMaximum(overflow);
-        ScrollBar1->setMinimum(0);
-        ScrollBar1->setValue(0);
-        ScrollBar1->show();
-    } else {
-        ScrollBar1->setValue(0);
-    }
-    showCaptionPicture();
-    soundsCaption();
-    historyInsert(PrevNumb, Prevcapt, key,
-                  captionLabel(CurrentPanelNum, CurrentCaptNum, currentCaptPlain, PrefsFavCaptLength),
-                  PrefPrevMax);
-}
-
-void ZUBwindow::randomcycleload()
-{
-    randomcycle = dealRandomCycle(CurrentPanelNum, [this](int panel) { return numberOfCaptions(panel); },
-                                  [](QList<int>& list) { platform().shuffle(list); });
-}
-
-int ZUBwindow::RandPanNum()
-{
-    return zub::RandPanNum(platform().random());
-}
-
-int ZUBwindow::randCapNum(int panel)
-{
-    return zub::randCapNum(platform().random(), numberOfCaptions(panel));
-}
-
 void ZUBwindow::RandomPanel()
 {
-    CurrentPanelNum = RandPanNum();
-    CurrentCaptNum = randCapNum(CurrentPanelNum);
+    shown.CurrentPanelNum = zub::RandPanNum(platform().random());
+    shown.CurrentCaptNum = zub::randCapNum(platform().random(), numberOfCaptions(shown.CurrentPanelNum));
     DoCurrentPanelCaption();
 }
 
 void ZUBwindow::randomCaption()
 {
     const Position target = randomCaptionTarget(
-        { CurrentPanelNum, CurrentCaptNum }, randomcycle,
+        { shown.CurrentPanelNum, shown.CurrentCaptNum }, history.randomcycle,
         [this](int panel) { return numberOfCaptions(panel); }, [] { return platform().random(); });
-    CurrentPanelNum = target.panel;
-    CurrentCaptNum = target.caption;
+    shown.CurrentPanelNum = target.panel;
+    shown.CurrentCaptNum = target.caption;
     DoCurrentPanelCaption();
-    focusCaptionField();
+    focusAndSelect(CaptNoEF);
 }
 
 void ZUBwindow::updatePanelCaptEFs()
 {
-    const int count = numberOfCaptions(CurrentPanelNum);
-    PanelNoEF->setText(QString::number(CurrentPanelNum));
-    CaptNoEF->setText(QString::number(CurrentCaptNum));
+    const int count = numberOfCaptions(shown.CurrentPanelNum);
+    PanelNoEF->setText(QString::number(shown.CurrentPanelNum));
+    CaptNoEF->setText(QString::number(shown.CurrentCaptNum));
     CaptTotal->setText(captionTotalText(count));
 
-    const NavButtons pan = panelButtons(CurrentPanelNum);
+    const NavButtons pan = panelButtons(shown.CurrentPanelNum);
     PanOneBut->setVisible(pan.one);
     PanPrevBut->setVisible(pan.prev);
     PanNextBut->setVisible(pan.next);
     PanLastBut->setVisible(pan.last);
-    const NavButtons cap = captionButtons(CurrentPanelNum, CurrentCaptNum, count);
+    const NavButtons cap = captionButtons(shown.CurrentPanelNum, shown.CurrentCaptNum, count);
     CapOneBut->setVisible(cap.one);
     CapPrevBut->setVisible(cap.prev);
     CapNextBut->setVisible(cap.next);
     CapLastBut->setVisible(cap.last);
 
-    favbutton->setBackdrop(isFavourite(FavNumb, captionKey(CurrentPanelNum, CurrentCaptNum))
+    favbutton->setBackdrop(isFavourite(favs.FavNumb, captionKey(shown.CurrentPanelNum, shown.CurrentCaptNum))
                                ? media::favoriteSub()
                                : media::favoriteAdd());
     favbutton->setEnabled(true);
     favbutton->setVisible(true);
 
-    const LinkButtonState link = linkButtonState(CaptionURL);
+    const LinkButtonState link = linkButtonState(shown.CaptionURL);
     if (link.picture == LinkPicture::WebLink)
         URLButton->setBackdrop(media::weblink());
     else if (link.picture == LinkPicture::Email)

@@ -31,7 +31,7 @@ constexpr char16_t Delete = 127;
 // The platform line end: one line feed.
 inline const QString& lineEnd()
 {
-    static const QString end(QChar(keycode::LineFeed));
+    static const QString end { QChar(keycode::LineFeed) };
     return end;
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
+
 namespace zub {
 
 // A decoded sound that can be played without waiting.
@@ -67,8 +69,20 @@ public:
     virtual bool mouseButtonDown() = 0;
     // True when the user has pressed the cancel key (Escape).
     virtual bool userCancelled() = 0;
-    // Lets the event loop run once inside a waiting loop.
-    virtual void yieldToEventLoop() = 0;
+    // The one wait. Both let windows repaint and timers run (a progress
+    // wheel turns) while no user input reaches the program's handlers, so
+    // nothing can start while a wait or a long walk is under way; mouse and
+    // Escape presses made meanwhile are remembered for mouseButtonDown()
+    // and userCancelled().
+    // One beat of a waiting loop: sleeps in the event loop for about a tick.
+    virtual void waitBeat() = 0;
+    // A pause inside long work: handles what is pending, without sleeping.
+    virtual void keepResponsive() = 0;
+
+    // --- sheets ---
+    // Shows a dialog as a sheet, window-modal over the main window; returns
+    // when it has closed, with its result (QDialog::Accepted or Rejected).
+    virtual int showSheet(QDialog& sheet) = 0;
 
     // --- files ---
     // Absolute path of the running executable (inside the bundle's bin/).

@@ -6,12 +6,15 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
 #include <QDir>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -169,24 +172,89 @@ bool QtPlatform::userCancelled()
     return cancelSeen_;
 }
 
-void QtPlatform::yieldToEventLoop()
+namespace {
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Input is held off for the life of one beat or pause.
+class InputHold {
+public:
+    explicit InputHold(bool& flag)
+        : flag_(flag)
+        , was_(flag)
+    {
+        flag_ = true;
+    }
+    ~InputHold() { flag_ = was_; }
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+} // namespace
+
+void QtPlatform::waitBeat()
 {
     // Only presses made while a wait lets events through count: the click
     // that chose Quit from the menu must not end the wait it started.
     mouseSeen_ = false;
     cancelSeen_ = false;
-    inYield_ = true;
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    inYield_ = false;
+    const InputHold hold(holdingInput_);
+    // Sleeps until the next tick or until an event arrives and is handled.
+    QEventLoop beat;
+    QTimer::singleShot(1000 / 60, &beat, &QEventLoop::quit);
+    beat.exec();
+}
+
+void QtPlatform::keepResponsive()
+{
+    const InputHold hold(holdingInput_);
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+int QtPlatform::showSheet(QDialog& sheet)
+{
+    if (!sheet.parentWidget())
+        sheet.setParent(alertParent(), sheet.windowFlags() | Qt::Sheet);
+    sheet.setWindowModality(Qt::WindowModal);
+    return sheet.exec();
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event)
 {
-    if (inYield_) {
-        if (event->type() == QEvent::MouseButtonPress)
+    if (holdingInput_ && isUserInput(event->type())) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)
             mouseSeen_ = true;
         else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             cancelSeen_ = true;
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -39,7 +39,9 @@ public:
     std::optional<int> systemVersion() override;
     bool mouseButtonDown() override;
     bool userCancelled() override;
-    void yieldToEventLoop() override;
+    void waitBeat() override;
+    void keepResponsive() override;
+    int showSheet(QDialog& sheet) override;
 
     QString executablePath() override;
     QString preferencesFolder() override;
@@ -60,7 +62,7 @@ private:
     std::mt19937_64 generator_;
     bool cancelSeen_ = false;
     bool mouseSeen_ = false;
-    bool inYield_ = false;
+    bool holdingInput_ = false;
 };
 
 } // namespace zub

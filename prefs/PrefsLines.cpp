@@ -123,7 +123,7 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
                 continue;
             }
             d.favourites.append({captionKey(panel, caption), readDecimal(line.mid(11, 15))});
-            r.favouriteLabels.append(makeLabel(panel, caption));
+            r.favouriteLabels.append(makeLabel(panel, caption, d.RAMusage));
         } else if (is(line, "<sounds>")) {
             d.prefSounds = true;
         } else if (is(line, "<URLs>")) {

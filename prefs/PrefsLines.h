@@ -50,8 +50,9 @@ QString prefsText(const PrefsData& data);
 // File text split into lines; a carriage return before a line feed goes.
 QStringList prefsTextLines(const QString& text);
 
-// Label of a favourite, made by the window from the caption's text.
-using FavouriteLabelFn = std::function<QString(int panel, int caption)>;
+// Label of a favourite, made by the window from the caption's text, with
+// the caption-file cache mode read so far in force while its file is read.
+using FavouriteLabelFn = std::function<QString(int panel, int caption, int RAMusage)>;
 
 struct PrefsReadResult {
     PrefsData data;                  // the state after the lines

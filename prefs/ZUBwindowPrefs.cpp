@@ -5,6 +5,7 @@
 #include "captions/DisplayRules.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsLines.h"
+#include "prefs/PrefsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@
 
 namespace zub {
 
-QString ZUBwindow::prefsFileName()
+QString prefsFileName()
 {
     return QStringLiteral("net.tapvane.TapvaneQuorl Prefs");
 }
@@ -23,42 +24,42 @@ namespace {
 QString prefsPath()
 {
     const QString folder = platform().preferencesFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(ZUBwindow::prefsFileName());
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(prefsFileName());
 }
 
 // The settings the file stores, as the window holds them now.
 PrefsData currentPrefs(const ZUBwindow& w)
 {
     PrefsData data;
-    data.RAMusage = w.RAMusage;
-    data.prefSounds = w.prefSounds;
-    data.PrefReplaceMusicNote = w.PrefReplaceMusicNote;
-    data.prefShowURL = w.prefShowURL;
-    data.prefRemWinSize = w.prefRemWinSize;
+    data.RAMusage = w.archive.RAMusage;
+    data.prefSounds = w.prefs.prefSounds;
+    data.PrefReplaceMusicNote = w.prefs.PrefReplaceMusicNote;
+    data.prefShowURL = w.prefs.prefShowURL;
+    data.prefRemWinSize = w.prefs.prefRemWinSize;
     data.windowHeight = w.windowHeight();
-    data.prefRemcaption = w.prefRemcaption;
-    data.panel = w.CurrentPanelNum;
-    data.caption = w.CurrentCaptNum;
-    data.CurrentFont = w.CurrentFont;
-    data.CurrentSize = w.CurrentSize;
-    for (qsizetype i = 1; i < w.FavNumb.size(); ++i)
-        data.favourites.append({ w.FavNumb[i], w.favDate.value(i) });
+    data.prefRemcaption = w.prefs.prefRemcaption;
+    data.panel = w.shown.CurrentPanelNum;
+    data.caption = w.shown.CurrentCaptNum;
+    data.CurrentFont = w.prefs.CurrentFont;
+    data.CurrentSize = w.prefs.CurrentSize;
+    for (qsizetype i = 1; i < w.favs.FavNumb.size(); ++i)
+        data.favourites.append({ w.favs.FavNumb[i], w.favs.favDate.value(i) });
     return data;
 }
 
 // Takes over the settings; the favourites and the height are the caller's.
 void applyPrefs(ZUBwindow& w, const PrefsData& data)
 {
-    w.RAMusage = data.RAMusage;
-    w.prefSounds = data.prefSounds;
-    w.PrefReplaceMusicNote = data.PrefReplaceMusicNote;
-    w.prefShowURL = data.prefShowURL;
-    w.prefRemWinSize = data.prefRemWinSize;
-    w.prefRemcaption = data.prefRemcaption;
-    w.CurrentPanelNum = data.panel;
-    w.CurrentCaptNum = data.caption;
-    w.CurrentFont = data.CurrentFont;
-    w.CurrentSize = data.CurrentSize;
+    w.archive.RAMusage = data.RAMusage;
+    w.prefs.prefSounds = data.prefSounds;
+    w.prefs.PrefReplaceMusicNote = data.PrefReplaceMusicNote;
+    w.prefs.prefShowURL = data.prefShowURL;
+    w.prefs.prefRemWinSize = data.prefRemWinSize;
+    w.prefs.prefRemcaption = data.prefRemcaption;
+    w.shown.CurrentPanelNum = data.panel;
+    w.shown.CurrentCaptNum = data.caption;
+    w.prefs.CurrentFont = data.CurrentFont;
+    w.prefs.CurrentSize = data.CurrentSize;
 }
 
 } // namespace
@@ -80,9 +81,10 @@ void ZUBwindow::PrefsLoad()
     // The cache mode comes first so the favourites' captions are read under it.
     PrefsReadResult read = readPrefsLines(
         lines, data, [this](int panel) { return numberOfCaptions(panel); },
-        [this](int panel, int caption) {
+        [this](int panel, int caption, int ramUsage) {
+            archive.RAMusage = ramUsage;
             return captionLabel(panel, caption, firstLine(getCaptionText(panel, caption, 2)),
-                                PrefsFavCaptLength);
+                                favs.PrefsFavCaptLength);
         });
     prefsFontCheck(read.data, platform().installedFonts());
     // The note flag comes from the system alone, never from the file.
@@ -91,9 +93,9 @@ void ZUBwindow::PrefsLoad()
     if (read.heightToSet)
         setWindowHeight(*read.heightToSet);
     for (qsizetype i = 0; i < read.data.favourites.size(); ++i) {
-        FavNumb.append(read.data.favourites[i].key);
-        favDate.append(read.data.favourites[i].time);
-        FavCapt.append(read.favouriteLabels.value(i));
+        favs.FavNumb.append(read.data.favourites[i].key);
+        favs.favDate.append(read.data.favourites[i].time);
+        favs.FavCapt.append(read.favouriteLabels.value(i));
     }
 }
 

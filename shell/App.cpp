@@ -29,8 +29,9 @@ zub::App* App()
 void requestQuit()
 {
     quitRequest = true;
-    if (single::ZUBwindowIsOpen())
-        single::ZUBwindow()->close();
+    // From inside the window's own close the closing steps are under way.
+    if (zub::ZUBwindow* window = single::ZUBwindow(); window && !window->isClosing())
+        window->close();
     QCoreApplication::exit(0);
 }
 
@@ -51,14 +52,13 @@ namespace {
 void startUp()
 {
     single::MenuBar1();
-    single::ZUBwindow();
+    (new ZUBwindow())->show();
 }
 
 void finalise()
 {
     media::releaseSounds();
-    if (single::ZUBwindowIsOpen())
-        delete single::ZUBwindow();
+    delete single::ZUBwindow();
     single::releaseMenuBar1();
 }
 

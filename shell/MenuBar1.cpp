@@ -1,7 +1,11 @@
 #include "shell/MenuBar1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+
+#include <functional>
 
 namespace zub {
 
@@ -24,17 +28,59 @@ QKeySequence shortcutFromText(const QString& text)
     return QKeySequence(portable + key, QKeySequence::PortableText);
 }
 
+namespace {
+
+// A shortcut is looked up only after the focus widget was offered it as
+// ShortcutOverride: the last moment to enable the item it belongs to.
+class ShortcutWatcher : public QObject {
+public:
+    ShortcutWatcher(QObject* parent, std::function<void(const QKeySequence&)> onShortcutKey)
+        : QObject(parent)
+        , onShortcutKey_(std::move(onShortcutKey))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride)
+            onShortcutKey_(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
+        return false;
+    }
+
+private:
+    std::function<void(const QKeySequence&)> onShortcutKey_;
+};
+
+} // namespace
+
 MenuBar1::MenuBar1()
 {
     Untitled0();
     Untitled1();
     Untitled2();
     Untitled3();
+    for (MenuItem* it : items_)
+        if (it->isTitle)
+            connect(it->menu, &QMenu::aboutToShow, this, &MenuBar1::enableMenuItems);
+    new ShortcutWatcher(this, [this](const QKeySequence& pressed) {
+        if (isItemShortcut(pressed))
+            emit enableMenuItems();
+    });
 }
 
 MenuBar1::~MenuBar1()
 {
     qDeleteAll(items_);
+}
+
+bool MenuBar1::isItemShortcut(const QKeySequence& pressed) const
+{
+    for (MenuItem* it : items_)
+        if (!it->isTitle && it->action && !it->shortcut.isEmpty() && it->action->shortcut() == pressed)
+            return true;
+    return false;
 }
 
 void MenuBar1::addTitle(const QString& name, const QString& text)
@@ -163,6 +209,13 @@ MenuItem* MenuBar1::item(const QString& name, int index) const
     return nullptr;
 }
 
+QAction* MenuBar1::action(const QString& name) const
+{
+    if (MenuItem* it = item(name))
+        return it->action;
+    qFatal("The menu bar has no item named %s", qPrintable(name));
+}
+
 MenuItem* MenuBar1::installArrayItem(const QString& arrayName, const QString& text)
 {
     MenuItem* last = nullptr;
@@ -192,13 +245,6 @@ void MenuBar1::closeItem(MenuItem* item)
         item->menu->removeAction(item->action);
     delete item->action;
     delete item;
-}
-
-void MenuBar1::applyAutoEnable()
-{
-    for (MenuItem* it : items_)
-        if (!it->isTitle && it->action)
-            it->action->setEnabled(it->autoEnable);
 }
 
 } // namespace zub

@@ -41,16 +41,26 @@ public:
     MenuItem* item(const QString& name, int index = -1) const;
     const QList<MenuItem*>& items() const { return items_; }
 
+    // The action of the lone item of that name (case ignored). A missing
+    // item is a fault of the program: start-up ends at once.
+    QAction* action(const QString& name) const;
+
     // Appends an item at run time to the menu holding the named item array,
     // as that array's next member; returns the new item.
     MenuItem* installArrayItem(const QString& arrayName, const QString& text);
     // Closes (removes) a run-time item.
     void closeItem(MenuItem* item);
-    // Sets every item's enabled state from its auto-enable flag.
-    void applyAutoEnable();
 
 signals:
     void itemChosen(zub::MenuItem* item);
+    // The menu-enabling hook: before a menu shows, and before a key that
+    // is one of the items' shortcuts acts (a disabled action ignores its
+    // shortcut, so its state must be brought up to date first).
+    void enableMenuItems();
+
+private:
+    // Whether a key press is one of the items' shortcuts.
+    bool isItemShortcut(const QKeySequence& pressed) const;
 
 private:
     void Untitled0();

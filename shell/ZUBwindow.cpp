@@ -2,9 +2,9 @@
 
 #include "shell/MenuBar1.h"
 #include "shell/PictureCanvas.h"
+#include "shell/Vocabulary.h"
+#include "shell/Wiring.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,10 +17,9 @@
 namespace zub {
 
 namespace {
-constexpr int kWidth = 600;
-constexpr int kStartHeight = 450;
-constexpr int kMinHeight = 400;
-constexpr int kMaxHeight = 900;
+constexpr int kWidth = kWindowWidth;
+constexpr int kMinHeight = kMinWindowHeight;
+constexpr int kMaxHeight = kMaxWindowHeight;
 // The caption area and its scroll bar end this far above the bottom edge.
 constexpr int kCaptionTop = 299;
 constexpr int kCaptionBottomGap = 13;
@@ -68,7 +67,7 @@ ZUBwindow::ZUBwindow()
     theWindow = this;
     applyWindowSettings();
     createControls();
-    bindMenuHandlers();
+    wireSubsystems(*this, *single::MenuBar1());
     Event_Open();
 }
 
@@ -97,7 +96,7 @@ void ZUBwindow::applyWindowSettings()
     setMaximumSize(kWidth, kMaxHeight + bar);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setWindowHeight(kStartHeight);
+    setWindowHeight(kDefaultWindowHeight);
 }
 
 int ZUBwindow::windowHeight() const
@@ -179,7 +178,7 @@ void ZUBwindow::createControls()
     PanelNoEF = makeNumberField(w, "PanelNoEF", { 94, 14, 42, 22 });
     CaptNoEF = makeNumberField(w, "CaptNoEF", { 94, 48, 42, 22 });
     URLButton = makeCanvas(w, "URLButton", { 440, 258, 35, 25 }, nullptr,
-                           QStringLiteral("Follow URL/Send E-Mail (not recommended): Cmd-E"));
+                           QStringLiteral("Follow URL/Send E-Mail (not recommended): Ctrl+E"));
     CapLastBut = makeCanvas(w, "CapLastBut", { 440, 175, 27, 27 }, media::lastcap(), QStringLiteral("Last Caption: PageDown key"));
     CapNextBut = makeCanvas(w, "CapNextBut", { 440, 144, 27, 27 }, media::downcap(), QStringLiteral("Next Caption:Down arrow key"));
     CapPrevBut = makeCanvas(w, "CapPrevBut", { 440, 113, 27, 27 }, media::upcap(), QStringLiteral("Previous Caption: Up arrow key"));
@@ -190,10 +189,10 @@ void ZUBwindow::createControls()
     PanPrevBut = makeCanvas(w, "PanPrevBut", { 490, 14, 27, 27 }, media::prevcart(), QStringLiteral("Previous Panel: Left arrow key"));
     PanOneBut = makeCanvas(w, "PanOneBut", { 459, 14, 27, 27 }, media::firstcart(), QStringLiteral("Panel 1: Home key"));
     PanRandBut = makeCanvas(w, "PanRandBut", { 506, 41, 27, 27 }, media::randone(), QStringLiteral("Random Panel/Caption: Spacebar"));
-    SearchButton = makeCanvas(w, "SearchButton", { 529, 175, 27, 27 }, media::search(), QStringLiteral("New Search: Cmd-F"));
-    SearchMore = makeCanvas(w, "SearchMore", { 556, 179, 27, 15 }, media::SearchAgain(), QStringLiteral("Continue Search: Cmd-G"));
+    SearchButton = makeCanvas(w, "SearchButton", { 529, 175, 27, 27 }, media::search(), QStringLiteral("New Search: Ctrl+F"));
+    SearchMore = makeCanvas(w, "SearchMore", { 556, 179, 27, 15 }, media::SearchAgain(), QStringLiteral("Continue Search: Ctrl+G"));
     SearchMore->hide();
-    favbutton = makeCanvas(w, "favbutton", { 556, 89, 27, 27 }, media::favoriteAdd(), QStringLiteral("Add To/ Remove From Favorites: Cmd-M"));
+    favbutton = makeCanvas(w, "favbutton", { 556, 89, 27, 27 }, media::favoriteAdd(), QStringLiteral("Add To/ Remove From Favorites: Ctrl+M"));
     favbutton->hide();
     favbutton->setEnabled(false);
     CaptCanv = makeCanvas(w, "CaptCanv", { 9, kCaptionTop, 572, 138 }, nullptr, {});
@@ -210,90 +209,13 @@ void ZUBwindow::createControls()
     ProgressWheel1->setGeometry(508, 181, 16, 16);
     ProgressWheel1->hide();
     layoutForHeight(content_->height());
-
-    // Handlers, bound in the order of the controls.
-    ZUBpanel->onMouseDown = [this](int x, int y) {
-        contextualClick_ = ZUBpanel->contextualClick();
-        return ZUBpanel_MouseDown(x, y);
-    };
-    PanelNoEF->installEventFilter(this);
-    CaptNoEF->installEventFilter(this);
-    const std::pair<PictureCanvas*, bool (ZUBwindow::*)(int, int)> buttons[] = {
-        { CapLastBut, &ZUBwindow::CapLastBut_MouseDown }, { CapNextBut, &ZUBwindow::CapNextBut_MouseDown },
-        { CapPrevBut, &ZUBwindow::CapPrevBut_MouseDown }, { CapOneBut, &ZUBwindow::CapOneBut_MouseDown },
-        { CapRandBut, &ZUBwindow::CapRandBut_MouseDown }, { PanLastBut, &ZUBwindow::PanLastBut_MouseDown },
-        { PanNextBut, &ZUBwindow::PanNextBut_MouseDown }, { PanPrevBut, &ZUBwindow::PanPrevBut_MouseDown },
-        { PanOneBut, &ZUBwindow::PanOneBut_MouseDown }, { PanRandBut, &ZUBwindow::PanRandBut_MouseDown },
-    };
-    for (const auto& [button, handler] : buttons)
-        button->onMouseDown = [this, h = handler](int x, int y) { return (this->*h)(x, y); };
-    CaptCanv->onPaint = [this](QPainter& g) { CaptCanv_Paint(g); };
-    CaptCanv->onMouseWheel = [this](int x, int y, int dx, int dy) { return CaptCanv_MouseWheel(x, y, dx, dy); };
-    CaptCanv->onMouseDown = [this](int x, int y) {
-        contextualClick_ = CaptCanv->contextualClick();
-        return CaptCanv_MouseDown(x, y);
-    };
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1_ValueChanged(); });
-}
-
-namespace {
-using MenuHandler = bool (ZUBwindow::*)();
-using ArrayHandler = bool (ZUBwindow::*)(int);
-} // namespace
-
-void ZUBwindow::bindMenuHandlers()
-{
-    connect(single::MenuBar1(), &MenuBar1::itemChosen, this, [this](MenuItem* item) { dispatchMenuItem(item); });
-}
-
-void ZUBwindow::dispatchMenuItem(MenuItem* item)
-{
-    // Handlers are bound by item name without regard to case; the item
-    // arrays' handlers receive the chosen item's index.
-    static const std::pair<const char*, MenuHandler> plain[] = {
-        { "FileQuit", &ZUBwindow::_FileQuit_Action },
-    };
-    static const std::pair<const char*, ArrayHandler> arrays[] = {
-        { "PrevEntry", &ZUBwindow::_PrevEntry_Action },
-    };
-    for (const auto& [name, handler] : arrays)
-        if (item->name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-            (this->*handler)(item->index);
-            return;
-        }
-    for (const auto& [name, handler] : plain)
-        if (item->name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-            (this->*handler)();
-            return;
-        }
-    // The Edit menu's standard items act on the focused number field.
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!field)
-        return;
-    const QString n = item->name.toLower();
-    if (n == QLatin1String("editundo"))
-        field->undo();
-    else if (n == QLatin1String("editcut"))
-        field->cut();
-    else if (n == QLatin1String("editcopy"))
-        field->copy();
-    else if (n == QLatin1String("editpaste"))
-        field->paste();
-    else if (n == QLatin1String("editclear"))
-        field->del();
-    else if (n == QLatin1String("editselectall"))
-        field->selectAll();
 }
 
 namespace single {
 
 zub::ZUBwindow* ZUBwindow()
 {
-    if (theWindow)
-        return theWindow;
-    auto* window = new zub::ZUBwindow();
-    window->show();
-    return window;
+    return theWindow;
 }
 
 bool ZUBwindowIsOpen()

@@ -1,15 +1,36 @@
 #pragma once
-// The main window. Its properties are the application's state record; its
-// methods are grouped by subsystem in the folders named beside them.
+// The main window: it holds the state of the run, one small struct per
+// subsystem, and the controls; each subsystem keeps its behaviour in its
+// own folder.
+//
+// How a subsystem joins the window:
+// - its state is a plain struct declared in its folder and held below;
+// - its handlers are free functions in its folder taking the window;
+// - it binds its own controls and menu items in one `wire...` function
+//   (see shell/Wiring.cpp, where that function is called in one line),
+//   with compile-checked connections: menu actions come from
+//   MenuBar1::action(name), which ends start-up at once when an item of
+//   that name is missing;
+// - the menu-enabling hook is MenuBar1::enableMenuItems, emitted before
+//   a menu shows and before a menu shortcut acts;
+// - modal sheets go through platform().showSheet(), waits through
+//   platform().waitBeat() / keepResponsive(), so tests script both.
+// The window keeps a method only where one subsystem calls another by the
+// name it is known by (the section "asked of other subsystems" below).
 
+#include "captions/ArchiveState.h"
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
+#include "navigation/LinkState.h"
+#include "prefs/FavouritesState.h"
+#include "prefs/PrefsState.h"
+#include "printing/PrintState.h"
+#include "search/SearchState.h"
 #include "shell/Media.h"
+#include "sounds/SoundState.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
-
-#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +39,6 @@ class QScrollBar;
 namespace zub {
 
 class MenuBar1;
-struct MenuItem;
 class PictureCanvas;
 class ProgressWheel;
 
@@ -28,61 +48,16 @@ public:
     ZUBwindow();
     ~ZUBwindow() override;
 
-    // ---- state record, in declaration order ----
-    int CurrentPanelNum = 0;
-    QString CurrentCaptFile;
-    int CurrentCaptNum = 0;
-    QList<int> NumberOfCaptionsArray = QList<int>(501, 0);
-    QStringList CaptionFile = QStringList(501, QString());
-    QString captionAuthor;
-    QString CurrentFont = QStringLiteral("Helvetica");
-    int CurrentSize = 18;
-    bool debugOn = false;
-    bool PrefReplaceMusicNote = false;
-    QString NumList;
-    QString CaptionURL;
-    bool WebLinkNag = false;
-    bool EmailNag = false;
-    QString searchTerms;
-    bool SearchAnd = true;
-    bool SearchCapts = true;
-    bool searchAuths = false;
-    bool searchURLs = false;
-    bool searchGo = false;
-    int searchStart = 0;
-    QStringList FavCapt = QStringList { QString() };
-    bool prefSounds = true;
-    bool prefRemcaption = false;
-    bool prefRemWinSize = false;
-    QList<double> favDate = QList<double> { 0.0 };
-    int PrefsFavCaptLength = 60;
-    QList<int> FavNumb = QList<int> { 0 };
-    QList<MenuItem*> FavmenuItem = QList<MenuItem*> { nullptr };
-    QList<int> PrevNumb = QList<int> { 0 };
-    QStringList Prevcapt = QStringList { QString() };
-    QList<MenuItem*> prevMenuItem = QList<MenuItem*> { nullptr };
-    int PrefPrevMax = 15;
-    int RAMusage = 0;
-    QList<int> prevcaptFilesLoaded;
-    bool prefShowURL = false;
-    QString currentCaption;
-    QString CurrentCaptSubmitter;
-    QString currentCaptPlain;
-    double SoundsLastTime = 0;
-    QString SoundsLastSnd;
-    Picture captpict;
-    QList<int> wordPosX;
-    QList<int> WordPosY;
-    QStringList wordPosW;
-    QList<int> randomcycle = QList<int> { 0 };
-    SoundRef currentSound;
-    QString printSU;
-    int printPan = 0;
-    int PrintStart = 0;
-    int printEnd = 0;
-    std::uint8_t printPrefs = 7;
-    bool printGo = false;
-    int PrintRangeOption = -1;
+    // ---- state, by subsystem ----
+    ArchiveState archive;   // captions/
+    CaptionState shown;     // captions/
+    HistoryState history;   // captions/
+    LinkState links;        // navigation/
+    SearchState search;     // search/
+    PrefsState prefs;       // prefs/
+    FavouritesState favs;   // prefs/
+    SoundState sound;       // sounds/
+    PrintState print;       // printing/
 
     // ---- controls, in tab order ----
     PictureCanvas* ZUBpanel = nullptr;
@@ -116,60 +91,33 @@ public:
     bool Event_KeyDown(const QString& key);
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
+    // True from the moment the window starts closing.
+    bool isClosing() const { return closing_; }
 
     // The height of the window's content, 400 to 900.
     int windowHeight() const;
     void setWindowHeight(int height);
 
-    // ---- archive (captions/) ----
+    // ---- asked of other subsystems ----
+    // captions/: the archive
     Picture getPanelPict(int panel);
     QString getCaptFile(int panel);
     void GetCaptNumList();
     int numberOfCaptions(int panel);
     QString getCaptionText(int panel, int caption, int mode);
-    QString punctTrim(const QString& word, int mode);
     Picture DoCaptionGfx(int panel, int caption, int width, bool numbered);
-
-    // ---- display refresh, random picks (captions/) ----
+    // captions/: the display refresh and random picks
     void DoCurrentPanelCaption();
     void doCurrentCaption();
-    void doCurrentCaptGfx();
-    void randomcycleload();
-    int RandPanNum();
-    int randCapNum(int panel);
+    void updatePanelCaptEFs();
     void RandomPanel();
     void randomCaption();
-    void updatePanelCaptEFs();
-
-    // ---- keys, buttons, number fields, caption area (navigation/) ----
+    // navigation/
     bool globalKeyDown(const QString& key);
-    bool CapNextBut_MouseDown(int x, int y);
-    bool CapPrevBut_MouseDown(int x, int y);
-    bool CapOneBut_MouseDown(int x, int y);
-    bool CapLastBut_MouseDown(int x, int y);
-    bool PanNextBut_MouseDown(int x, int y);
-    bool PanPrevBut_MouseDown(int x, int y);
-    bool PanOneBut_MouseDown(int x, int y);
-    bool PanLastBut_MouseDown(int x, int y);
-    bool PanRandBut_MouseDown(int x, int y);
-    bool CapRandBut_MouseDown(int x, int y);
-    bool ZUBpanel_MouseDown(int x, int y);
-    bool CaptCanv_MouseDown(int x, int y);
-    bool PanelNoEF_KeyDown(const QString& key);
-    bool CaptNoEF_KeyDown(const QString& key);
-    void CaptCanv_Paint(QPainter& g);
-    bool CaptCanv_MouseWheel(int x, int y, int deltaX, int deltaY);
-    void ScrollBar1_ValueChanged();
-    bool _PrevEntry_Action(int index);
-    bool _FileQuit_Action();
-
-    // ---- preferences (prefs/) ----
+    // prefs/
     void PrefsLoad();
     void PrefsSave();
-    // "<identifier> Prefs" in the preferences folder.
-    static QString prefsFileName();
-
-    // ---- clips (sounds/) ----
+    // sounds/
     void SoundsIntro();
     void SoundsAbout();
     void soundsError();
@@ -178,33 +126,28 @@ public:
 
     // Gives a number field the focus with its three digits selected.
     static void focusAndSelect(QLineEdit* field);
-
     // Whether the mouse-down now being handled is a contextual click.
-    bool IsContextualClick() const { return contextualClick_; }
+    bool IsContextualClick() const { return contextualClick; }
+    bool contextualClick = false; // set by the canvas handlers while they run
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyWindowSettings();
     void createControls();
-    void bindMenuHandlers();
     void layoutForHeight(int height);
-    void dispatchMenuItem(MenuItem* item);
-    void focusCaptionField();
-    [[noreturn]] void fatalArchiveAlert(const QString& message);
-    void showCaptionPicture();
 
     QWidget* content_ = nullptr;
-    bool contextualClick_ = false;
+    bool closing_ = false;
     bool closed_ = false;
     friend class ContentArea;
 };
 
 // Single-instance accessors for the run.
 namespace single {
+// The main window, or nullptr before it is made and after it is gone.
 ZUBwindow* ZUBwindow();
 bool ZUBwindowIsOpen();
 MenuBar1* MenuBar1();

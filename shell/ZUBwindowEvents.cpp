@@ -40,15 +40,15 @@ void ZUBwindow::Event_Open()
 {
     const double now = platform().nowSeconds();
     const QString stamp = platform().sqlDateTime();
-    SoundsLastTime = now;
+    sound.SoundsLastTime = now;
     if (writeDebugLog(stamp))
-        debugOn = true;
+        prefs.debugOn = true;
     GetCaptNumList();
     PrefsLoad();
-    if (prefRemcaption) {
+    if (prefs.prefRemcaption) {
         DoCurrentPanelCaption();
-        focusCaptionField();
-    } else if (CurrentPanelNum < 1) {
+        focusAndSelect(CaptNoEF);
+    } else if (shown.CurrentPanelNum < 1) {
         auto picture = std::make_shared<QImage>(CaptCanv->width(), CaptCanv->height(), QImage::Format_RGB32);
         picture->fill(Qt::white);
         // Without the disclaimer the caption area stays blank and usable.
@@ -56,16 +56,16 @@ void ZUBwindow::Event_Open()
             QPainter painter(picture.get());
             painter.drawImage((CaptCanv->width() - disclaimer->width()) / 2, 2, *disclaimer);
         }
-        captpict = picture;
+        shown.captpict = picture;
     }
     SoundsIntro();
 }
 
 void ZUBwindow::Event_Resized()
 {
-    if (!captpict)
+    if (!shown.captpict)
         return;
-    const int over = captpict->height() - CaptCanv->height();
+    const int over = shown.captpict->height() - CaptCanv->height();
     if (over < 1) {
         ScrollBar1->hide();
         ScrollBar1->setValue(0);
@@ -96,16 +96,21 @@ void ZUBwindow::Event_Close()
 
 void ZUBwindow::closeEvent(QCloseEvent* event)
 {
-    if (closed_) {
-        event->accept();
+    // One pass, whether Quit asked for the close or the window manager's
+    // close button did: the closing steps run once, with the window still
+    // on screen for the quit wait.
+    if (closing_) {
+        event->setAccepted(closed_);
         return;
     }
+    closing_ = true;
     if (Event_CancelClose(quitRequested())) {
+        closing_ = false;
         event->ignore();
         return;
     }
-    closed_ = true;
     Event_Close();
+    closed_ = true;
     event->accept();
 }
 
@@ -117,25 +122,10 @@ void ZUBwindow::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
 }
 
-bool ZUBwindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == PanelNoEF || watched == CaptNoEF)) {
-        const QString key = keyText(*static_cast<QKeyEvent*>(event));
-        const bool taken = watched == PanelNoEF ? PanelNoEF_KeyDown(key) : CaptNoEF_KeyDown(key);
-        return taken;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void ZUBwindow::focusAndSelect(QLineEdit* field)
 {
     field->setFocus(Qt::OtherFocusReason);
     field->setSelection(0, 3);
-}
-
-void ZUBwindow::focusCaptionField()
-{
-    focusAndSelect(CaptNoEF);
 }
 
 } // namespace zub

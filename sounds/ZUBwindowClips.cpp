@@ -18,41 +18,41 @@ SoundRef clipNamed(const QString& name)
 // Starts the picked clip as the current sound; a missing file plays nothing.
 void startClip(ZUBwindow& w, const QString& name)
 {
-    w.currentSound = clipNamed(name);
-    if (w.currentSound)
-        w.currentSound->play();
+    w.sound.currentSound = clipNamed(name);
+    if (w.sound.currentSound)
+        w.sound.currentSound->play();
 }
 
 void stopCurrent(ZUBwindow& w)
 {
-    if (w.currentSound && w.currentSound->isPlaying())
-        w.currentSound->stop();
+    if (w.sound.currentSound && w.sound.currentSound->isPlaying())
+        w.sound.currentSound->stop();
 }
 
 } // namespace
 
 void ZUBwindow::SoundsIntro()
 {
-    if (!prefSounds)
+    if (!prefs.prefSounds)
         return;
-    SoundsLastTime = platform().nowSeconds();
+    sound.SoundsLastTime = platform().nowSeconds();
     startClip(*this, pickClip(introClips(), platform().random()));
 }
 
 void ZUBwindow::SoundsAbout()
 {
     stopCurrent(*this);
-    if (!prefSounds)
+    if (!prefs.prefSounds)
         return;
-    SoundsLastTime = platform().nowSeconds();
+    sound.SoundsLastTime = platform().nowSeconds();
     startClip(*this, pickClip(aboutClips(), platform().random()));
 }
 
 void ZUBwindow::soundsError()
 {
     stopCurrent(*this);
-    if (prefSounds) {
-        SoundsLastTime = platform().nowSeconds();
+    if (prefs.prefSounds) {
+        sound.SoundsLastTime = platform().nowSeconds();
         startClip(*this, pickClip(errorClips(), platform().random()));
     } else {
         platform().beep();
@@ -61,14 +61,14 @@ void ZUBwindow::soundsError()
 
 void ZUBwindow::SoundsQuit()
 {
-    if (!prefSounds)
+    if (!prefs.prefSounds)
         return;
     stopCurrent(*this);
     const QList<QuitClip>& clips = quitClips();
     const int n = clipIndex(platform().random(), static_cast<int>(clips.size()));
     const QuitClip& clip = clips[n - 1];
     startClip(*this, clip.name);
-    const SoundRef playing = currentSound;
+    const SoundRef playing = sound.currentSound;
     waitForQuitClip(
         playing ? std::function<bool()>([playing] { return playing->isPlaying(); }) : std::function<bool()>(),
         [] { return static_cast<long long>(platform().ticks()); },
@@ -77,7 +77,7 @@ void ZUBwindow::SoundsQuit()
             if (playing)
                 playing->stop();
         },
-        [] { platform().yieldToEventLoop(); }, clip.seconds);
+        [] { platform().waitBeat(); }, clip.seconds);
 }
 
 void ZUBwindow::soundsCaption()

@@ -55,8 +55,8 @@ QByteArray counts(int length)
 
 void showPanel(ZUBwindow& w, int panel)
 {
-    w.CurrentPanelNum = panel;
-    w.CurrentCaptNum = 1;
+    w.shown.CurrentPanelNum = panel;
+    w.shown.CurrentCaptNum = 1;
     w.DoCurrentPanelCaption();
 }
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArchiveFatal, ::testing::Values(
                     f.write("GIF89a not really");
                 },
                 [](ZUBwindow& w) {
-                    w.prefSounds = false;
+                    w.prefs.prefSounds = false;
                     showPanel(w, 9);
                 },
                 "The GIF file for #9 cannot be read. ZUB will now quit. \\(beeps 1;" }));
@@ -98,12 +98,12 @@ TEST(CountListOfLetters, EveryPanelHasNoCaptionsAndNothingHangs)
     bundle.writeArchive([](int) { return 1; });
     bundle.writeCountList(QByteArray(1500, 'x'));
     media::resetForTest();
-    ZUBwindow* w = single::ZUBwindow();
+    ZUBwindow* w = new ZUBwindow();
     EXPECT_EQ(w->numberOfCaptions(7), 0);
     for (const QString& key : { QStringLiteral("\x1f"), QStringLiteral("\x1e"), QStringLiteral(" "), QStringLiteral("\\"),
                                QStringLiteral("\x0c"), QStringLiteral("\x04"), QStringLiteral("\x1d") })
         w->globalKeyDown(key);
-    EXPECT_GE(w->CurrentPanelNum, 1);
+    EXPECT_GE(w->shown.CurrentPanelNum, 1);
     delete w;
     media::resetForTest();
 }

@@ -36,8 +36,8 @@ protected:
     }
     void showAt(int panel, int caption)
     {
-        window->CurrentPanelNum = panel;
-        window->CurrentCaptNum = caption;
+        window->shown.CurrentPanelNum = panel;
+        window->shown.CurrentCaptNum = caption;
         window->DoCurrentPanelCaption();
     }
 };
@@ -72,9 +72,9 @@ TEST_F(Display, FavouriteButtonTellsWhetherTheCaptionIsAFavourite)
     showAt(9, 2);
     EXPECT_EQ(window->favbutton->backdrop(), media::favoriteAdd());
     EXPECT_TRUE(window->favbutton->isEnabled());
-    window->FavNumb.append(9002);
-    window->favDate.append(1.0);
-    window->FavCapt.append(QStringLiteral("009/002 Web"));
+    window->favs.FavNumb.append(9002);
+    window->favs.favDate.append(1.0);
+    window->favs.FavCapt.append(QStringLiteral("009/002 Web"));
     window->updatePanelCaptEFs();
     EXPECT_EQ(window->favbutton->backdrop(), media::favoriteSub());
 }
@@ -82,9 +82,9 @@ TEST_F(Display, FavouriteButtonTellsWhetherTheCaptionIsAFavourite)
 TEST_F(Display, HistoryLabelsCutLongCaptionsAtAWord)
 {
     showAt(9, 5);
-    EXPECT_EQ(window->Prevcapt[1], QStringLiteral("009/005 ") + k59);
+    EXPECT_EQ(window->history.Prevcapt[1], QStringLiteral("009/005 ") + k59);
     showAt(9, 6);
-    EXPECT_EQ(window->Prevcapt[1], QStringLiteral("009/006 This caption is sixty one characters long and gets a cut..."));
+    EXPECT_EQ(window->history.Prevcapt[1], QStringLiteral("009/006 This caption is sixty one characters long and gets a cut..."));
 }
 
 TEST_F(Display, PanelPictureIsLoadedOnlyWhenThePanelChanges)
@@ -103,11 +103,11 @@ TEST_F(Display, PanelPictureIsLoadedOnlyWhenThePanelChanges)
 TEST_F(Display, CurrentCaptionPartsDescribeTheCaptionShown)
 {
     showAt(9, 3);
-    EXPECT_EQ(window->CaptionURL, QStringLiteral("amy@example.org"));
-    EXPECT_EQ(window->CurrentCaptSubmitter, QStringLiteral("--Amy"));
-    EXPECT_EQ(window->currentCaptPlain, QStringLiteral("Mail"));
-    EXPECT_EQ(window->wordPosW.last(), QStringLiteral("noURL"));
-    EXPECT_EQ(window->captpict->width(), window->CaptCanv->width());
+    EXPECT_EQ(window->shown.CaptionURL, QStringLiteral("amy@example.org"));
+    EXPECT_EQ(window->shown.CurrentCaptSubmitter, QStringLiteral("--Amy"));
+    EXPECT_EQ(window->shown.currentCaptPlain, QStringLiteral("Mail"));
+    EXPECT_EQ(window->shown.wordPosW.last(), QStringLiteral("noURL"));
+    EXPECT_EQ(window->shown.captpict->width(), window->CaptCanv->width());
 }
 
 } // namespace

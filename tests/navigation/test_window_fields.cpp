@@ -1,5 +1,6 @@
 // The two number fields and the caption area's scrolling, through the window.
 
+#include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
 #include "shell/PictureCanvas.h"
@@ -23,8 +24,8 @@ protected:
     }
     void showAt(int panel, int caption)
     {
-        window->CurrentPanelNum = panel;
-        window->CurrentCaptNum = caption;
+        window->shown.CurrentPanelNum = panel;
+        window->shown.CurrentCaptNum = caption;
         window->DoCurrentPanelCaption();
     }
     void enter(QLineEdit* field, const QString& text, Qt::Key key)
@@ -40,15 +41,15 @@ class RefusedPanel : public Fields, public ::testing::WithParamInterface<const c
 TEST_P(RefusedPanel, BeepsAndPutsTheCurrentPanelBack)
 {
     showAt(7, 9);
-    const Picture before = window->captpict;
+    const Picture before = window->shown.captpict;
     enter(window->PanelNoEF, QString::fromLatin1(GetParam()), Qt::Key_Tab);
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(window->PanelNoEF->text(), QStringLiteral("7"));
     EXPECT_EQ(window->PanelNoEF->selectedText(), QStringLiteral("7"));
     EXPECT_EQ(window->focusWidget(), window->PanelNoEF);
-    EXPECT_EQ(window->CurrentPanelNum, 7);
-    EXPECT_EQ(window->CurrentCaptNum, 9);
-    EXPECT_EQ(window->captpict, before);
+    EXPECT_EQ(window->shown.CurrentPanelNum, 7);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 9);
+    EXPECT_EQ(window->shown.captpict, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedPanel, ::testing::Values("52", "420", "421", "0", "501", ""));
@@ -57,31 +58,31 @@ TEST_F(Fields, PanelNumberWithReturnShowsItsFirstCaption)
 {
     showAt(7, 9);
     enter(window->PanelNoEF, QStringLiteral("53"), Qt::Key_Return);
-    EXPECT_EQ(window->CurrentPanelNum, 53);
-    EXPECT_EQ(window->CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.CurrentPanelNum, 53);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
     EXPECT_EQ(window->CaptTotal->text(), QStringLiteral("of 4"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
     EXPECT_EQ(window->CaptNoEF->selectedText(), QStringLiteral("1"));
-    EXPECT_TRUE(window->currentCaptPlain.startsWith(QStringLiteral("Panel 53 caption 1")));
+    EXPECT_TRUE(window->shown.currentCaptPlain.startsWith(QStringLiteral("Panel 53 caption 1")));
 }
 
 TEST_F(Fields, SamePanelNumberRefreshesWithoutDrawing)
 {
     showAt(7, 9);
-    const Picture before = window->captpict;
+    const Picture before = window->shown.captpict;
     enter(window->PanelNoEF, QStringLiteral("7"), Qt::Key_Tab);
-    EXPECT_EQ(window->captpict, before);
-    EXPECT_EQ(window->CurrentCaptNum, 9);
+    EXPECT_EQ(window->shown.captpict, before);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 9);
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
 }
 
 TEST_F(Fields, StartRuleMakesOneOneWithoutDrawing)
 {
-    const Picture disclaimer = window->captpict;
+    const Picture disclaimer = window->shown.captpict;
     enter(window->PanelNoEF, QStringLiteral("1"), Qt::Key_Tab);
-    EXPECT_EQ(window->CurrentPanelNum, 1);
-    EXPECT_EQ(window->CurrentCaptNum, 1);
-    EXPECT_EQ(window->captpict, disclaimer);
+    EXPECT_EQ(window->shown.CurrentPanelNum, 1);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.captpict, disclaimer);
     EXPECT_EQ(window->CaptNoEF->text(), QStringLiteral("1"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
 }
@@ -95,7 +96,7 @@ TEST_P(RefusedCaption, BeepsAndPutsTheCurrentCaptionBack)
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(window->CaptNoEF->text(), QStringLiteral("2"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
-    EXPECT_EQ(window->CurrentCaptNum, 2);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedCaption, ::testing::Values("0", "", "5", "999"));
@@ -104,17 +105,17 @@ TEST_F(Fields, CaptionNumberShowsThatCaptionAndMovesToThePanelField)
 {
     showAt(53, 2);
     enter(window->CaptNoEF, QStringLiteral("4"), Qt::Key_Tab);
-    EXPECT_EQ(window->CurrentCaptNum, 4);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 4);
     EXPECT_EQ(window->focusWidget(), window->PanelNoEF);
     EXPECT_EQ(window->PanelNoEF->selectedText(), QStringLiteral("53"));
     // Tab again with the panel unchanged hands the focus back without drawing.
-    const Picture before = window->captpict;
+    const Picture before = window->shown.captpict;
     QTest::keyClick(window->PanelNoEF, Qt::Key_Tab);
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
-    EXPECT_EQ(window->captpict, before);
+    EXPECT_EQ(window->shown.captpict, before);
     // The same caption number draws the caption again.
     enter(window->CaptNoEF, QStringLiteral("4"), Qt::Key_Enter);
-    EXPECT_NE(window->captpict, before);
+    EXPECT_NE(window->shown.captpict, before);
 }
 
 class Scrolling : public WindowFixture {
@@ -127,26 +128,26 @@ protected:
                                 : QStringLiteral("Short one<*>--Brief");
         });
         open();
-        window->CurrentPanelNum = 5;
-        window->CurrentCaptNum = 1;
+        window->shown.CurrentPanelNum = 5;
+        window->shown.CurrentCaptNum = 1;
         window->DoCurrentPanelCaption();
     }
 };
 
 TEST_F(Scrolling, TallCaptionShowsTheBarWithItsOverflow)
 {
-    const int over = window->captpict->height() - window->CaptCanv->height();
+    const int over = window->shown.captpict->height() - window->CaptCanv->height();
     ASSERT_GT(over, 30);
     EXPECT_TRUE(window->ScrollBar1->isVisible());
     EXPECT_EQ(window->ScrollBar1->maximum(), over);
     EXPECT_EQ(window->ScrollBar1->value(), 0);
 
-    window->CaptCanv_MouseWheel(0, 0, 0, 1);
+    CaptCanv_MouseWheel(*window, 0, 0, 0, 1);
     EXPECT_EQ(window->ScrollBar1->value(), 10);
-    window->CaptCanv_MouseWheel(0, 0, 0, 10000);
+    CaptCanv_MouseWheel(*window, 0, 0, 0, 10000);
     EXPECT_EQ(window->ScrollBar1->value(), over);
     window->ScrollBar1->setValue(5);
-    window->CaptCanv_MouseWheel(0, 0, 0, -1);
+    CaptCanv_MouseWheel(*window, 0, 0, 0, -1);
     EXPECT_EQ(window->ScrollBar1->value(), 0);
 
     // A real wheel notch towards the user scrolls down one step.
@@ -162,7 +163,7 @@ TEST_F(Scrolling, ShortCaptionHidesTheBarAndTheWheelDoesNothing)
     QTest::keyClick(window, Qt::Key_Down);
     EXPECT_FALSE(window->ScrollBar1->isVisible());
     EXPECT_EQ(window->ScrollBar1->value(), 0);
-    EXPECT_TRUE(window->CaptCanv_MouseWheel(0, 0, 0, 3));
+    EXPECT_TRUE(CaptCanv_MouseWheel(*window, 0, 0, 0, 3));
     EXPECT_EQ(window->ScrollBar1->value(), 0);
 }
 
@@ -171,11 +172,11 @@ TEST_F(Scrolling, GrowingTheWindowPastThePictureHidesTheBar)
     window->ScrollBar1->setValue(10);
     window->setWindowHeight(900);
     QApplication::processEvents();
-    if (window->captpict->height() <= window->CaptCanv->height()) {
+    if (window->shown.captpict->height() <= window->CaptCanv->height()) {
         EXPECT_FALSE(window->ScrollBar1->isVisible());
         EXPECT_EQ(window->ScrollBar1->value(), 0);
     } else {
-        EXPECT_EQ(window->ScrollBar1->maximum(), window->captpict->height() - window->CaptCanv->height());
+        EXPECT_EQ(window->ScrollBar1->maximum(), window->shown.captpict->height() - window->CaptCanv->height());
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(Scrolling, PaintShowsThePictureAtTheScrollOffset)
 {
     window->ScrollBar1->setValue(window->ScrollBar1->maximum());
     const QImage shown = window->CaptCanv->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = window->captpict->copy(0, window->ScrollBar1->value(), window->CaptCanv->width(),
+    const QImage expected = window->shown.captpict->copy(0, window->ScrollBar1->value(), window->CaptCanv->width(),
                                                    window->CaptCanv->height()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), expected.size());
     EXPECT_EQ(shown, expected);

@@ -1,5 +1,6 @@
 // Keys, picture buttons and number fields driven through the real window.
 
+#include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
 #include "navigation/NavRules.h"
@@ -37,11 +38,11 @@ protected:
     }
     void showAt(int panel, int caption)
     {
-        window->CurrentPanelNum = panel;
-        window->CurrentCaptNum = caption;
+        window->shown.CurrentPanelNum = panel;
+        window->shown.CurrentCaptNum = caption;
         window->DoCurrentPanelCaption();
     }
-    Position position() const { return { window->CurrentPanelNum, window->CurrentCaptNum }; }
+    Position position() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
     bool captionFieldFocusedAndSelected() const
     {
         return window->focusWidget() == window->CaptNoEF && window->CaptNoEF->selectedText() == window->CaptNoEF->text()
@@ -94,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Table, KeySteps, ::testing::Values(
 
 TEST_F(Steps, ButtonsFollowTheSameRulesAsTheirKeys)
 {
-    window->CapLastBut_MouseDown(0, 0);
+    CapLastBut_MouseDown(*window, 0, 0);
     EXPECT_EQ(position(), (Position { 1, 12 }));
-    window->CurrentPanelNum = 0;
-    window->CurrentCaptNum = 0;
-    window->PanLastBut_MouseDown(0, 0);
+    window->shown.CurrentPanelNum = 0;
+    window->shown.CurrentCaptNum = 0;
+    PanLastBut_MouseDown(*window, 0, 0);
     EXPECT_EQ(position(), (Position { 500, 1 }));
     QTest::mouseClick(window->PanPrevBut, Qt::LeftButton);
     EXPECT_EQ(position(), (Position { 499, 1 }));
@@ -117,7 +118,7 @@ TEST_F(Steps, ArrowInThePanelFieldStepsWithoutTouchingItsText)
     EXPECT_EQ(window->PanelNoEF->text(), QStringLiteral("6"));
     EXPECT_TRUE(captionFieldFocusedAndSelected());
     QTest::keyClick(window->CaptNoEF, Qt::Key_Space);
-    EXPECT_EQ(window->CaptNoEF->text(), QString::number(window->CurrentCaptNum));
+    EXPECT_EQ(window->CaptNoEF->text(), QString::number(window->shown.CurrentCaptNum));
 }
 
 TEST_F(Steps, OtherKeysAreNotTaken)
@@ -156,8 +157,8 @@ TEST_F(Steps, RandomCaptionWithNothingShownShowsPanelOneButNotCaptionOne)
 {
     platform.randoms = { 0.0, 0.01, 0.5 }; // 1 and 1 are refused, then caption 6
     QTest::mouseClick(window->CaptCanv, Qt::LeftButton);
-    EXPECT_EQ(window->CurrentPanelNum, 1);
-    EXPECT_EQ(window->CurrentCaptNum, 6);
+    EXPECT_EQ(window->shown.CurrentPanelNum, 1);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 6);
     EXPECT_EQ(window->ZUBpanel->backdrop()->size(), QSize(275, 275));
     EXPECT_TRUE(captionFieldFocusedAndSelected());
 }
@@ -169,13 +170,13 @@ TEST_F(Steps, RandomCaptionsDealEveryOtherCaptionOnceThenRefill)
     QList<int> seen;
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(window, Qt::Key_Backslash);
-        seen.append(window->CurrentCaptNum);
+        seen.append(window->shown.CurrentCaptNum);
     }
     EXPECT_EQ(seen, (QList<int> { 8, 7, 6, 5, 4, 2, 1 }));
     // Used up: the fresh deal holds every caption again.
     QTest::keyClick(window, Qt::Key_Backslash);
-    EXPECT_EQ(window->CurrentCaptNum, 8);
-    EXPECT_EQ(window->randomcycle.first(), 7);
+    EXPECT_EQ(window->shown.CurrentCaptNum, 8);
+    EXPECT_EQ(window->history.randomcycle.first(), 7);
 }
 
 TEST_F(Steps, SingleCaptionPanelShowsItsCaptionAgain)
@@ -183,7 +184,7 @@ TEST_F(Steps, SingleCaptionPanelShowsItsCaptionAgain)
     showAt(10, 1);
     QTest::keyClick(window, Qt::Key_Backslash);
     EXPECT_EQ(position(), (Position { 10, 1 }));
-    EXPECT_EQ(window->randomcycle, (QList<int> { 10, 1 }));
+    EXPECT_EQ(window->history.randomcycle, (QList<int> { 10, 1 }));
 }
 
 struct ButtonCase {
@@ -224,12 +225,12 @@ TEST_F(Steps, HistoryKeepsTheFifteenNewestWithoutRepeats)
     showAt(1, 1);
     for (int i = 0; i < 15; ++i)
         QTest::keyClick(window, Qt::Key_Down);
-    ASSERT_EQ(window->PrevNumb.size() - 1, 15);
-    EXPECT_EQ(window->PrevNumb[1], 2004);
-    EXPECT_EQ(window->PrevNumb[15], 1002);
-    EXPECT_EQ(window->Prevcapt[1].left(8), QStringLiteral("002/004 "));
+    ASSERT_EQ(window->history.PrevNumb.size() - 1, 15);
+    EXPECT_EQ(window->history.PrevNumb[1], 2004);
+    EXPECT_EQ(window->history.PrevNumb[15], 1002);
+    EXPECT_EQ(window->history.Prevcapt[1].left(8), QStringLiteral("002/004 "));
     showAt(1, 5);
-    EXPECT_EQ(window->PrevNumb[1], 2004);
+    EXPECT_EQ(window->history.PrevNumb[1], 2004);
 }
 
 } // namespace

@@ -86,9 +86,9 @@ TEST(QtPlatformWait, OnlyPressesDuringAYieldCount)
     EXPECT_FALSE(desktop.userCancelled());
     // One posted during the wait is.
     QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    desktop.yieldToEventLoop();
+    desktop.waitBeat();
     EXPECT_TRUE(desktop.userCancelled());
-    desktop.yieldToEventLoop();
+    desktop.waitBeat();
     EXPECT_FALSE(desktop.userCancelled());
 }
 

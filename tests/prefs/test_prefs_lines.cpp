@@ -11,7 +11,7 @@ namespace {
 // Panel 7 has 12 captions, every other panel 10.
 int count(int panel) { return panel == 7 ? 12 : 10; }
 
-QString label(int panel, int caption) { return QStringLiteral("label %1/%2").arg(panel).arg(caption); }
+QString label(int panel, int caption, int) { return QStringLiteral("label %1/%2").arg(panel).arg(caption); }
 
 PrefsReadResult read(const QStringList& lines, const PrefsData& start = PrefsData())
 {

@@ -21,20 +21,20 @@ protected:
 TEST_F(WindowPrefs, WriteThenReadGivesTheSameSettings)
 {
     ZUBwindow& w = open();
-    w.prefSounds = false;
-    w.prefShowURL = true;
-    w.prefRemWinSize = true;
-    w.prefRemcaption = true;
-    w.RAMusage = 1;
-    w.CurrentFont = QStringLiteral("DejaVu Sans");
-    w.CurrentSize = 24;
+    w.prefs.prefSounds = false;
+    w.prefs.prefShowURL = true;
+    w.prefs.prefRemWinSize = true;
+    w.prefs.prefRemcaption = true;
+    w.archive.RAMusage = 1;
+    w.prefs.CurrentFont = QStringLiteral("DejaVu Sans");
+    w.prefs.CurrentSize = 24;
     w.setWindowHeight(620);
-    w.CurrentPanelNum = 7;
-    w.CurrentCaptNum = 12;
+    w.shown.CurrentPanelNum = 7;
+    w.shown.CurrentCaptNum = 12;
     w.DoCurrentPanelCaption();
-    w.FavNumb = { 0, 7012, 9002 };
-    w.favDate = { 0, 123456789.0, 42.0 };
-    w.FavCapt = { QString(), QStringLiteral("a"), QStringLiteral("b") };
+    w.favs.FavNumb = { 0, 7012, 9002 };
+    w.favs.favDate = { 0, 123456789.0, 42.0 };
+    w.favs.FavCapt = { QString(), QStringLiteral("a"), QStringLiteral("b") };
     const QStringList written = [&] {
         w.close();
         return bundle->readPrefs();
@@ -49,20 +49,20 @@ TEST_F(WindowPrefs, WriteThenReadGivesTheSameSettings)
     window = nullptr;
     resetQuitRequest();
     ZUBwindow& again = open();
-    EXPECT_FALSE(again.prefSounds);
-    EXPECT_TRUE(again.prefShowURL);
-    EXPECT_TRUE(again.prefRemWinSize);
-    EXPECT_TRUE(again.prefRemcaption);
-    EXPECT_EQ(again.RAMusage, 1);
-    EXPECT_EQ(again.CurrentFont, QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(again.CurrentSize, 24);
+    EXPECT_FALSE(again.prefs.prefSounds);
+    EXPECT_TRUE(again.prefs.prefShowURL);
+    EXPECT_TRUE(again.prefs.prefRemWinSize);
+    EXPECT_TRUE(again.prefs.prefRemcaption);
+    EXPECT_EQ(again.archive.RAMusage, 1);
+    EXPECT_EQ(again.prefs.CurrentFont, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(again.prefs.CurrentSize, 24);
     EXPECT_EQ(again.windowHeight(), 620);
-    EXPECT_EQ(again.CurrentPanelNum, 7);
-    EXPECT_EQ(again.CurrentCaptNum, 12);
-    EXPECT_EQ(again.FavNumb, (QList<int> { 0, 7012, 9002 }));
-    EXPECT_EQ(again.favDate, (QList<double> { 0, 123456789.0, 42.0 }));
-    ASSERT_EQ(again.FavCapt.size(), 3);
-    EXPECT_EQ(again.FavCapt[1], QStringLiteral("007/012 Panel 7 caption 12 says hello"));
+    EXPECT_EQ(again.shown.CurrentPanelNum, 7);
+    EXPECT_EQ(again.shown.CurrentCaptNum, 12);
+    EXPECT_EQ(again.favs.FavNumb, (QList<int> { 0, 7012, 9002 }));
+    EXPECT_EQ(again.favs.favDate, (QList<double> { 0, 123456789.0, 42.0 }));
+    ASSERT_EQ(again.favs.FavCapt.size(), 3);
+    EXPECT_EQ(again.favs.FavCapt[1], QStringLiteral("007/012 Panel 7 caption 12 says hello"));
 }
 
 TEST_F(WindowPrefs, DamagedAndForeignLinesAreIgnored)
@@ -73,25 +73,25 @@ TEST_F(WindowPrefs, DamagedAndForeignLinesAreIgnored)
                          QStringLiteral("<winsize=451>"), QStringLiteral("<font=NoSuchFont>"),
                          QStringLiteral("<fontsize=024>") });
     ZUBwindow& w = open();
-    EXPECT_TRUE(w.prefSounds);
-    EXPECT_FALSE(w.prefShowURL);
-    EXPECT_FALSE(w.prefRemcaption);
-    EXPECT_EQ(w.CurrentPanelNum, 0);
-    EXPECT_EQ(w.FavNumb, (QList<int> { 0, 9002 }));
+    EXPECT_TRUE(w.prefs.prefSounds);
+    EXPECT_FALSE(w.prefs.prefShowURL);
+    EXPECT_FALSE(w.prefs.prefRemcaption);
+    EXPECT_EQ(w.shown.CurrentPanelNum, 0);
+    EXPECT_EQ(w.favs.FavNumb, (QList<int> { 0, 9002 }));
     EXPECT_EQ(w.windowHeight(), 451);
-    EXPECT_EQ(w.CurrentFont, QStringLiteral("Helvetica"));
-    EXPECT_EQ(w.CurrentSize, 18);
+    EXPECT_EQ(w.prefs.CurrentFont, QStringLiteral("Helvetica"));
+    EXPECT_EQ(w.prefs.CurrentSize, 18);
 }
 
 TEST_F(WindowPrefs, NoFileKeepsTheDefaults)
 {
     ZUBwindow& w = open();
-    EXPECT_TRUE(w.prefSounds);
-    EXPECT_FALSE(w.prefShowURL);
-    EXPECT_FALSE(w.prefRemcaption);
-    EXPECT_FALSE(w.prefRemWinSize);
+    EXPECT_TRUE(w.prefs.prefSounds);
+    EXPECT_FALSE(w.prefs.prefShowURL);
+    EXPECT_FALSE(w.prefs.prefRemcaption);
+    EXPECT_FALSE(w.prefs.prefRemWinSize);
     EXPECT_EQ(w.windowHeight(), 450);
-    EXPECT_TRUE(w.PrefReplaceMusicNote);
+    EXPECT_TRUE(w.prefs.PrefReplaceMusicNote);
 }
 
 TEST_F(WindowPrefs, AWriteThatCannotHappenKeepsThePreviousFile)

@@ -1,5 +1,6 @@
 // The menu bar as built, and its items reaching the window's handlers.
 
+#include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
 #include "navigation/NavRules.h"
@@ -114,12 +115,12 @@ protected:
         writeArchive([](int) { return 10; });
         open();
         for (const auto& [panel, caption] : { std::pair { 40, 9 }, std::pair { 12, 1 }, std::pair { 7, 3 } }) {
-            window->CurrentPanelNum = panel;
-            window->CurrentCaptNum = caption;
+            window->shown.CurrentPanelNum = panel;
+            window->shown.CurrentCaptNum = caption;
             window->DoCurrentPanelCaption();
         }
-        window->CurrentPanelNum = 12;
-        window->CurrentCaptNum = 1;
+        window->shown.CurrentPanelNum = 12;
+        window->shown.CurrentCaptNum = 1;
         window->DoCurrentPanelCaption();
     }
     // Back and Forward are built disabled; they are chosen here as the
@@ -130,12 +131,12 @@ protected:
         action->setEnabled(true);
         action->trigger();
     }
-    Position position() const { return { window->CurrentPanelNum, window->CurrentCaptNum }; }
+    Position position() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
 };
 
 TEST_F(HistoryMenu, ForwardItemReachesTheArrayHandlerWithIndexOne)
 {
-    ASSERT_EQ(window->PrevNumb, (QList<int> { 0, 7003, 12001, 40009 }));
+    ASSERT_EQ(window->history.PrevNumb, (QList<int> { 0, 7003, 12001, 40009 }));
     // The Forward item is named "prevEntry"; its handler is bound to "PrevEntry".
     choose("prevEntry", 1);
     EXPECT_EQ(position(), (Position { 7, 3 }));
@@ -145,16 +146,16 @@ TEST_F(HistoryMenu, ForwardItemReachesTheArrayHandlerWithIndexOne)
     EXPECT_EQ(position(), (Position { 40, 9 }));
     choose("PrevEntry", 0); // the oldest: nothing older
     EXPECT_EQ(position(), (Position { 40, 9 }));
-    EXPECT_EQ(window->PrevNumb, (QList<int> { 0, 7003, 12001, 40009 }));
+    EXPECT_EQ(window->history.PrevNumb, (QList<int> { 0, 7003, 12001, 40009 }));
 }
 
 TEST_F(HistoryMenu, EntryIndexesCountFromThree)
 {
-    EXPECT_FALSE(window->_PrevEntry_Action(5));
+    EXPECT_FALSE(_PrevEntry_Action(*window, 5));
     EXPECT_EQ(position(), (Position { 40, 9 }));
-    window->_PrevEntry_Action(3);
+    _PrevEntry_Action(*window, 3);
     EXPECT_EQ(position(), (Position { 7, 3 }));
-    window->_PrevEntry_Action(9); // past the history: nothing
+    _PrevEntry_Action(*window, 9); // past the history: nothing
     EXPECT_EQ(position(), (Position { 7, 3 }));
 }
 

@@ -35,14 +35,14 @@ TEST_F(Opening, DebugLogHoldsExactlyTheStartTime)
     QFile log(logPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), QByteArray("2026-12-14 09:30:05\n"));
-    EXPECT_TRUE(w.debugOn);
+    EXPECT_TRUE(w.prefs.debugOn);
 }
 
 TEST_F(Opening, NoDebugFolderNoLog)
 {
     ZUBwindow& w = open();
     EXPECT_FALSE(QFile::exists(logPath()));
-    EXPECT_FALSE(w.debugOn);
+    EXPECT_FALSE(w.prefs.debugOn);
 }
 
 TEST_F(Opening, UnwritableLogDoesNotStopTheStart)
@@ -50,24 +50,24 @@ TEST_F(Opening, UnwritableLogDoesNotStopTheStart)
     // A folder where the log file should be: it cannot be created.
     QDir().mkpath(logPath());
     ZUBwindow& w = open();
-    EXPECT_FALSE(w.debugOn);
+    EXPECT_FALSE(w.prefs.debugOn);
     EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(Opening, DisclaimerCentredAtTheTopAndTheBarUntouched)
 {
     ZUBwindow& w = open();
-    ASSERT_TRUE(w.captpict);
-    EXPECT_EQ(w.captpict->size(), w.CaptCanv->size());
+    ASSERT_TRUE(w.shown.captpict);
+    EXPECT_EQ(w.shown.captpict->size(), w.CaptCanv->size());
     EXPECT_TRUE(w.ScrollBar1->isVisible());
     EXPECT_EQ(w.ScrollBar1->maximum(), 100);
     const Picture disclaimer = media::disclaimer();
     ASSERT_TRUE(disclaimer);
     const int left = (w.CaptCanv->width() - disclaimer->width()) / 2;
     // The disclaimer is drawn unchanged at (left, 2).
-    EXPECT_EQ(w.captpict->copy(left, 2, disclaimer->width(), std::min(disclaimer->height(), w.captpict->height() - 2))
+    EXPECT_EQ(w.shown.captpict->copy(left, 2, disclaimer->width(), std::min(disclaimer->height(), w.shown.captpict->height() - 2))
                   .convertToFormat(QImage::Format_RGB32),
-              disclaimer->copy(0, 0, disclaimer->width(), std::min(disclaimer->height(), w.captpict->height() - 2))
+              disclaimer->copy(0, 0, disclaimer->width(), std::min(disclaimer->height(), w.shown.captpict->height() - 2))
                   .convertToFormat(QImage::Format_RGB32));
 }
 
@@ -77,18 +77,18 @@ TEST_F(Opening, MissingDisclaimerLeavesTheAreaBlankAndUsable)
     bundle->install(platform);
     writeArchive();
     ZUBwindow& w = open();
-    ASSERT_TRUE(w.captpict);
-    EXPECT_EQ(w.captpict->pixel(10, 10), qRgb(255, 255, 255));
+    ASSERT_TRUE(w.shown.captpict);
+    EXPECT_EQ(w.shown.captpict->pixel(10, 10), qRgb(255, 255, 255));
     QTest::keyClick(&w, Qt::Key_Down);
-    EXPECT_EQ(w.CurrentPanelNum, 1);
+    EXPECT_EQ(w.shown.CurrentPanelNum, 1);
 }
 
 TEST_F(Opening, IntroClipIsStartedLastWhenSoundsAreOn)
 {
     platform.randoms = { 0.0 };
     ZUBwindow& w = open();
-    ASSERT_TRUE(w.currentSound);
-    auto* sound = dynamic_cast<ScriptedSound*>(w.currentSound.get());
+    ASSERT_TRUE(w.sound.currentSound);
+    auto* sound = dynamic_cast<ScriptedSound*>(w.sound.currentSound.get());
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->path.endsWith(QStringLiteral("intro_bizarre.aif")));
     EXPECT_EQ(sound->plays, 1);
@@ -98,21 +98,21 @@ TEST_F(Opening, NoIntroWithSoundsOff)
 {
     bundle->writePrefs({ QStringLiteral("<font=Helvetica>") });
     ZUBwindow& w = open();
-    EXPECT_FALSE(w.prefSounds);
-    EXPECT_FALSE(w.currentSound);
-    EXPECT_EQ(w.SoundsLastTime, platform.now);
+    EXPECT_FALSE(w.prefs.prefSounds);
+    EXPECT_FALSE(w.sound.currentSound);
+    EXPECT_EQ(w.sound.SoundsLastTime, platform.now);
 }
 
 TEST_F(Opening, RememberedCaptionIsShownWithItsNumberSelected)
 {
     bundle->writePrefs({ QStringLiteral("<caption=007002>"), QStringLiteral("<font=Helvetica>") });
     ZUBwindow& w = open();
-    EXPECT_EQ(w.CurrentPanelNum, 7);
-    EXPECT_EQ(w.CurrentCaptNum, 2);
-    EXPECT_TRUE(w.prefRemcaption);
+    EXPECT_EQ(w.shown.CurrentPanelNum, 7);
+    EXPECT_EQ(w.shown.CurrentCaptNum, 2);
+    EXPECT_TRUE(w.prefs.prefRemcaption);
     EXPECT_EQ(w.focusWidget(), w.CaptNoEF);
     EXPECT_EQ(w.CaptNoEF->selectedText(), QStringLiteral("2"));
-    EXPECT_TRUE(w.currentCaptPlain.startsWith(QStringLiteral("Panel 7 caption 2")));
+    EXPECT_TRUE(w.shown.currentCaptPlain.startsWith(QStringLiteral("Panel 7 caption 2")));
 }
 
 } // namespace

@@ -26,39 +26,39 @@ protected:
 TEST_F(WindowState, DefaultsAfterStartWithoutPreferences)
 {
     ZUBwindow& w = open();
-    EXPECT_EQ(w.CurrentPanelNum, 0);
-    EXPECT_EQ(w.CurrentCaptNum, 0);
-    EXPECT_EQ(w.CurrentFont, QStringLiteral("Helvetica"));
-    EXPECT_EQ(w.CurrentSize, 18);
-    EXPECT_TRUE(w.prefSounds);
-    EXPECT_TRUE(w.SearchAnd);
-    EXPECT_TRUE(w.SearchCapts);
-    EXPECT_FALSE(w.searchAuths);
-    EXPECT_FALSE(w.searchURLs);
-    EXPECT_EQ(w.printPrefs, 7);
-    EXPECT_EQ(w.PrintRangeOption, -1);
-    EXPECT_EQ(w.PrefsFavCaptLength, 60);
-    EXPECT_EQ(w.PrefPrevMax, 15);
-    EXPECT_EQ(w.RAMusage, 0);
+    EXPECT_EQ(w.shown.CurrentPanelNum, 0);
+    EXPECT_EQ(w.shown.CurrentCaptNum, 0);
+    EXPECT_EQ(w.prefs.CurrentFont, QStringLiteral("Helvetica"));
+    EXPECT_EQ(w.prefs.CurrentSize, 18);
+    EXPECT_TRUE(w.prefs.prefSounds);
+    EXPECT_TRUE(w.search.SearchAnd);
+    EXPECT_TRUE(w.search.SearchCapts);
+    EXPECT_FALSE(w.search.searchAuths);
+    EXPECT_FALSE(w.search.searchURLs);
+    EXPECT_EQ(w.print.printPrefs, 7);
+    EXPECT_EQ(w.print.PrintRangeOption, -1);
+    EXPECT_EQ(w.favs.PrefsFavCaptLength, 60);
+    EXPECT_EQ(w.history.PrefPrevMax, 15);
+    EXPECT_EQ(w.archive.RAMusage, 0);
     // Lists with a placeholder hold only element 0; the others start empty.
-    EXPECT_EQ(w.FavNumb.size() - 1, 0);
-    EXPECT_EQ(w.FavCapt.size() - 1, 0);
-    EXPECT_EQ(w.favDate.size() - 1, 0);
-    EXPECT_EQ(w.PrevNumb.size() - 1, 0);
-    EXPECT_EQ(w.Prevcapt.size() - 1, 0);
-    EXPECT_EQ(w.FavmenuItem.size() - 1, 0);
-    EXPECT_EQ(w.prevMenuItem.size() - 1, 0);
-    EXPECT_EQ(w.randomcycle, QList<int> { 0 });
-    EXPECT_EQ(w.NumberOfCaptionsArray.size() - 1, 500);
-    EXPECT_EQ(w.CaptionFile.size() - 1, 500);
-    EXPECT_EQ(w.wordPosX.size() - 1, -1);
-    EXPECT_EQ(w.WordPosY.size() - 1, -1);
-    EXPECT_EQ(w.wordPosW.size() - 1, -1);
-    EXPECT_EQ(w.prevcaptFilesLoaded.size() - 1, -1);
-    EXPECT_FALSE(w.searchGo);
-    EXPECT_FALSE(w.printGo);
-    EXPECT_FALSE(w.WebLinkNag);
-    EXPECT_FALSE(w.EmailNag);
+    EXPECT_EQ(w.favs.FavNumb.size() - 1, 0);
+    EXPECT_EQ(w.favs.FavCapt.size() - 1, 0);
+    EXPECT_EQ(w.favs.favDate.size() - 1, 0);
+    EXPECT_EQ(w.history.PrevNumb.size() - 1, 0);
+    EXPECT_EQ(w.history.Prevcapt.size() - 1, 0);
+    EXPECT_EQ(w.favs.FavmenuItem.size() - 1, 0);
+    EXPECT_EQ(w.history.prevMenuItem.size() - 1, 0);
+    EXPECT_EQ(w.history.randomcycle, QList<int> { 0 });
+    EXPECT_EQ(w.archive.NumberOfCaptionsArray.size() - 1, 500);
+    EXPECT_EQ(w.archive.CaptionFile.size() - 1, 500);
+    EXPECT_EQ(w.shown.wordPosX.size() - 1, -1);
+    EXPECT_EQ(w.shown.WordPosY.size() - 1, -1);
+    EXPECT_EQ(w.shown.wordPosW.size() - 1, -1);
+    EXPECT_EQ(w.archive.prevcaptFilesLoaded.size() - 1, -1);
+    EXPECT_FALSE(w.search.searchGo);
+    EXPECT_FALSE(w.print.printGo);
+    EXPECT_FALSE(w.links.WebLinkNag);
+    EXPECT_FALSE(w.links.EmailNag);
 }
 
 TEST_F(WindowState, ControlsStartAsMade)

@@ -13,7 +13,7 @@ protected:
         writeArchive();
         open();
     }
-    ScriptedSound* current() const { return dynamic_cast<ScriptedSound*>(window->currentSound.get()); }
+    ScriptedSound* current() const { return dynamic_cast<ScriptedSound*>(window->sound.currentSound.get()); }
 };
 
 TEST_F(Clips, QuitWaitIsBoundedByTheClipLengthPlusOneSecond)
@@ -54,20 +54,20 @@ TEST_F(Clips, AClickEndsTheQuitWaitAtOnce)
 
 TEST_F(Clips, QuitWithSoundsOffPlaysNothingAndDoesNotWait)
 {
-    window->prefSounds = false;
+    window->prefs.prefSounds = false;
     const qint64 start = platform.peekTicks();
-    const SoundRef before = window->currentSound;
+    const SoundRef before = window->sound.currentSound;
     window->SoundsQuit();
-    EXPECT_EQ(window->currentSound, before);
+    EXPECT_EQ(window->sound.currentSound, before);
     EXPECT_EQ(platform.peekTicks(), start);
 }
 
 TEST_F(Clips, ErrorFeedbackIsABeepWithSoundsOff)
 {
-    window->prefSounds = false;
+    window->prefs.prefSounds = false;
     window->soundsError();
     EXPECT_EQ(platform.beeps, 1);
-    window->prefSounds = true;
+    window->prefs.prefSounds = true;
     platform.randoms = { 0.999 };
     window->soundsError();
     EXPECT_EQ(platform.beeps, 1);
@@ -79,17 +79,17 @@ TEST_F(Clips, AboutStopsAPlayingIntroEvenWithSoundsOff)
     ScriptedSound* intro = current();
     ASSERT_NE(intro, nullptr);
     ASSERT_TRUE(intro->isPlaying());
-    window->prefSounds = false;
+    window->prefs.prefSounds = false;
     window->SoundsAbout();
     EXPECT_EQ(intro->stops, 1);
 }
 
 TEST_F(Clips, QuitLeavesTheSoundClockAlone)
 {
-    window->SoundsLastTime = 77.0;
+    window->sound.SoundsLastTime = 77.0;
     platform.now = 5000.0;
     window->SoundsQuit();
-    EXPECT_EQ(window->SoundsLastTime, 77.0);
+    EXPECT_EQ(window->sound.SoundsLastTime, 77.0);
 }
 
 } // namespace

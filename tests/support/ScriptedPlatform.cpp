@@ -1,6 +1,7 @@
 #include "ScriptedPlatform.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -56,7 +57,8 @@ void ScriptedPlatform::questionAlert(const QString& title, const QString& messag
 
 YesNo ScriptedPlatform::yesNoAlert(const QString& title, const QString& message, YesNo defaultButton)
 {
-    alerts.append({ QStringLiteral("yesno"), title, message });
+    alerts.append({ QStringLiteral("yesno"), title, message,
+                    defaultButton == YesNo::Yes ? QStringLiteral("Yes") : QStringLiteral("No") });
     if (yesNoAnswers.empty())
         return defaultButton;
     const YesNo answer = yesNoAnswers.front();
@@ -69,9 +71,10 @@ void ScriptedPlatform::plainAlert(const QString& title, const QString& message)
     alerts.append({ QStringLiteral("plain"), title, message });
 }
 
-int ScriptedPlatform::messageDialog(const QString& message, const QString&, const QString&, const QString&)
+int ScriptedPlatform::messageDialog(const QString& message, const QString& explanation,
+                                    const QString& firstButton, const QString& secondButton)
 {
-    alerts.append({ QStringLiteral("message"), QString(), message });
+    alerts.append({ QStringLiteral("message"), QString(), message, firstButton, explanation, secondButton });
     if (messageAnswers.empty())
         return 1;
     const int answer = messageAnswers.front();
@@ -118,11 +121,27 @@ void ScriptedPlatform::shuffle(QList<int>& list)
     }
 }
 
-void ScriptedPlatform::yieldToEventLoop()
+void ScriptedPlatform::waitBeat()
 {
     ++yields;
     if (onYield)
         onYield();
+}
+
+void ScriptedPlatform::keepResponsive()
+{
+    ++keepResponsiveCalls;
+    if (onKeepResponsive)
+        onKeepResponsive();
+}
+
+int ScriptedPlatform::showSheet(QDialog& sheet)
+{
+    sheetsShown.append(sheet.objectName());
+    if (onSheet)
+        return onSheet(sheet);
+    sheet.reject();
+    return QDialog::Rejected;
 }
 
 std::shared_ptr<Sound> ScriptedPlatform::openSound(const QString& path)

@@ -17,6 +17,9 @@ struct AlertRecord {
     QString kind; // "caution", "question", "yesno", "plain", "message"
     QString title;
     QString message;
+    QString defaultButton; // "Yes"/"No" for yesno, the first button's text for message
+    QString explanation;   // message dialog only
+    QString otherButton;   // message dialog only
 };
 
 class ScriptedPlatform;
@@ -65,7 +68,13 @@ public:
     std::function<bool()> mouseDown = [] { return false; };
     std::function<bool()> cancelled = [] { return false; };
     std::function<void()> onYield;
-    int yields = 0;
+    int yields = 0;                     // beats of waits
+    std::function<void()> onKeepResponsive;
+    int keepResponsiveCalls = 0;
+    // Drives a sheet as a user would and gives its result; by default the
+    // sheet is cancelled. Every sheet shown is recorded by its object name.
+    std::function<int(QDialog&)> onSheet;
+    QStringList sheetsShown;
     QString exePath;
     QString prefsFolder;
     QString desktop;
@@ -92,7 +101,9 @@ public:
     std::optional<int> systemVersion() override { return version; }
     bool mouseButtonDown() override { return mouseDown(); }
     bool userCancelled() override { return cancelled(); }
-    void yieldToEventLoop() override;
+    void waitBeat() override;
+    void keepResponsive() override;
+    int showSheet(QDialog& sheet) override;
     QString executablePath() override { return exePath; }
     QString preferencesFolder() override { return prefsFolder; }
     QString desktopFolder() override { return desktop; }

@@ -33,7 +33,8 @@ void WindowFixture::writeArchive(const std::function<int(int)>& count,
 
 ZUBwindow& WindowFixture::open()
 {
-    window = single::ZUBwindow();
+    window = new ZUBwindow();
+    window->show();
     window->activateWindow();
     QApplication::processEvents();
     return *window;

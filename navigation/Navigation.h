@@ -1,0 +1,43 @@
+#pragma once
+// The main window's navigation handlers: the picture buttons, clicks on
+// the panel and the caption, the number fields, the caption area, the
+// Previous menu and Quit. Each takes the window it acts on.
+
+#include <QString>
+
+class QPainter;
+
+namespace zub {
+
+class MenuBar1;
+class ZUBwindow;
+
+// Binds the navigation controls, the Edit items, the Previous entries and Quit.
+void wireNavigation(ZUBwindow& w, MenuBar1& bar);
+
+bool CapNextBut_MouseDown(ZUBwindow& w, int x, int y);
+bool CapPrevBut_MouseDown(ZUBwindow& w, int x, int y);
+bool CapOneBut_MouseDown(ZUBwindow& w, int x, int y);
+bool CapLastBut_MouseDown(ZUBwindow& w, int x, int y);
+bool PanNextBut_MouseDown(ZUBwindow& w, int x, int y);
+bool PanPrevBut_MouseDown(ZUBwindow& w, int x, int y);
+bool PanOneBut_MouseDown(ZUBwindow& w, int x, int y);
+bool PanLastBut_MouseDown(ZUBwindow& w, int x, int y);
+bool PanRandBut_MouseDown(ZUBwindow& w, int x, int y);
+bool CapRandBut_MouseDown(ZUBwindow& w, int x, int y);
+bool ZUBpanel_MouseDown(ZUBwindow& w, int x, int y);
+bool CaptCanv_MouseDown(ZUBwindow& w, int x, int y);
+
+bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key);
+bool CaptNoEF_KeyDown(ZUBwindow& w, const QString& key);
+
+// Draws the caption picture at once, as the caption area shows it.
+void showCaptionPicture(ZUBwindow& w);
+void CaptCanv_Paint(ZUBwindow& w, QPainter& g);
+bool CaptCanv_MouseWheel(ZUBwindow& w, int x, int y, int deltaX, int deltaY);
+void ScrollBar1_ValueChanged(ZUBwindow& w);
+
+bool _PrevEntry_Action(ZUBwindow& w, int index);
+bool _FileQuit_Action(ZUBwindow& w);
+
+} // namespace zub

@@ -1,0 +1,77 @@
+// The panel and caption number fields.
+
+#include "navigation/Navigation.h"
+
+#include "shell/ZUBwindow.h"
+
+#include "navigation/NavRules.h"
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
+#include "shell/PictureCanvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zub {
+
+namespace {
+
+void refuse(QLineEdit* field, int current)
+{
+    platform().beep();
+    field->setText(QString::number(current));
+    ZUBwindow::focusAndSelect(field);
+}
+
+} // namespace
+
+bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key)
+{
+    if (w.globalKeyDown(key))
+        return true;
+    if (key != QString(QChar(keycode::Tab)) && key != lineEnd())
+        return false;
+    if (w.shown.CurrentPanelNum == 0) {
+        w.shown.CurrentPanelNum = 1;
+        w.shown.CurrentCaptNum = 1;
+    }
+    const int n = readAsNumber(w.PanelNoEF->text());
+    if (panelNumberRefused(n)) {
+        refuse(w.PanelNoEF, w.shown.CurrentPanelNum);
+        return true;
+    }
+    if (n != w.shown.CurrentPanelNum) {
+        w.shown.CurrentPanelNum = n;
+        w.shown.CurrentCaptNum = 1;
+        w.CaptNoEF->setText(QStringLiteral("1"));
+        w.ZUBpanel->setBackdrop(w.getPanelPict(n));
+        w.doCurrentCaption();
+    }
+    w.updatePanelCaptEFs();
+    ZUBwindow::focusAndSelect(w.CaptNoEF);
+    return true;
+}
+
+bool CaptNoEF_KeyDown(ZUBwindow& w, const QString& key)
+{
+    if (w.globalKeyDown(key))
+        return true;
+    if (key != QString(QChar(keycode::Tab)) && key != QString(QChar(keycode::CarriageReturn))
+        && key != QString(QChar(keycode::LineFeed)))
+        return false;
+    const int n = readAsNumber(w.CaptNoEF->text());
+    if (w.shown.CurrentPanelNum == 0) {
+        w.shown.CurrentPanelNum = 1;
+        w.shown.CurrentCaptNum = 1;
+    }
+    if (captionNumberRefused(n, w.numberOfCaptions(w.shown.CurrentPanelNum))) {
+        refuse(w.CaptNoEF, w.shown.CurrentCaptNum);
+        return true;
+    }
+    w.shown.CurrentCaptNum = n;
+    w.DoCurrentPanelCaption();
+    ZUBwindow::focusAndSelect(w.PanelNoEF);
+    return true;
+}
+
+} // namespace zub

@@ -1,0 +1,122 @@
+// The key table and the picture buttons: the ten navigation steps.
+
+#include "navigation/Navigation.h"
+
+#include "shell/ZUBwindow.h"
+
+#include "navigation/NavRules.h"
+#include "shell/PictureCanvas.h"
+
+#include <QLineEdit>
+
+namespace zub {
+
+namespace {
+
+// Runs one step; the eight position steps end in the refresh and leave the
+// caption number focused and selected, the random ones do their own.
+void performStep(ZUBwindow& w, Step s)
+{
+    if (s == Step::RandomPanel) {
+        w.RandomPanel();
+        return;
+    }
+    if (s == Step::RandomCaption) {
+        w.randomCaption();
+        return;
+    }
+    const Position next = step(s, { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum },
+                               [&w](int panel) { return w.numberOfCaptions(panel); });
+    w.shown.CurrentPanelNum = next.panel;
+    w.shown.CurrentCaptNum = next.caption;
+    w.DoCurrentPanelCaption();
+    ZUBwindow::focusAndSelect(w.CaptNoEF);
+}
+
+} // namespace
+
+bool ZUBwindow::globalKeyDown(const QString& key)
+{
+    const Step s = keyStep(key);
+    if (s == Step::None)
+        return false;
+    performStep(*this, s);
+    return true;
+}
+
+bool CapNextBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::NextCaption);
+    return false;
+}
+
+bool CapPrevBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::PrevCaption);
+    return false;
+}
+
+bool CapOneBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::FirstCaption);
+    return false;
+}
+
+bool CapLastBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::LastCaption);
+    return false;
+}
+
+bool PanNextBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::NextPanel);
+    return false;
+}
+
+bool PanPrevBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::PrevPanel);
+    return false;
+}
+
+bool PanOneBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::PanelOne);
+    return false;
+}
+
+bool PanLastBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::PanelLastButton);
+    return false;
+}
+
+bool PanRandBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::RandomPanel);
+    return false;
+}
+
+bool CapRandBut_MouseDown(ZUBwindow& w, int, int)
+{
+    performStep(w, Step::RandomCaption);
+    return false;
+}
+
+bool ZUBpanel_MouseDown(ZUBwindow& w, int, int)
+{
+    // A contextual click belongs to the panel's context menu.
+    if (!w.IsContextualClick())
+        performStep(w, Step::RandomPanel);
+    return false;
+}
+
+bool CaptCanv_MouseDown(ZUBwindow& w, int, int)
+{
+    if (!w.IsContextualClick())
+        performStep(w, Step::RandomCaption);
+    return false;
+}
+
+} // namespace zub

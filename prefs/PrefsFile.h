@@ -1,0 +1,11 @@
+#pragma once
+// Where the preferences file lives.
+
+#include <QString>
+
+namespace zub {
+
+// "<identifier> Prefs", in the preferences folder.
+QString prefsFileName();
+
+} // namespace zub

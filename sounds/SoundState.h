@@ -1,0 +1,16 @@
+#pragma once
+// The sound clock, the last trigger rule that fired and the clip playing.
+
+#include "shell/Media.h"
+
+#include <QString>
+
+namespace zub {
+
+struct SoundState {
+    double SoundsLastTime = 0; // date seconds of the last clip start
+    QString SoundsLastSnd;
+    SoundRef currentSound;
+};
+
+} // namespace zub
