@@ -1,16 +1,12 @@
 #include "captions/CaptionLayout.h"
 
+#include "captions/CaptionSurface.h"
 #include "captions/CaptionText.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 #include <cmath>
 #include <optional>
-#include <vector>
 
 namespace zub {
 
@@ -39,123 +35,6 @@ int truncated(qreal v)
 {
     return static_cast<int>(std::trunc(v));
 }
-
-// The text state of one drawing surface (font, size, bold, italic,
-// underline) with its metrics. Advances of single characters are kept per
-// state for the life of the surface; they depend only on the state and the
-// surface's resolution, so keeping them changes no result.
-class TextSurface {
-public:
-    TextSurface(const QPaintDevice* device, const QString& family, int size)
-        : device_(device), size_(size), latin_(kStates * 256, -1)
-    {
-        font_.setFamily(family);
-        font_.setPointSizeF(size);
-    }
-
-    void attach(QPainter* painter)
-    {
-        painter_ = painter;
-        if (painter_)
-            painter_->setFont(font_);
-    }
-
-    void styleCode(char16_t code)
-    {
-        switch (code) {
-        case kItalicOn: font_.setItalic(true); break;
-        case kItalicOff: font_.setItalic(false); break;
-        case kBoldOn: font_.setBold(true); break;
-        case kBoldOff: font_.setBold(false); break;
-        default: return;
-        }
-        changed();
-    }
-
-    // Submitter size (index 1, x0.8) or link size (index 2, x0.64, underlined).
-    void submitterSize()
-    {
-        sizeIndex_ = 1;
-        font_.setPointSizeF(size_ * 0.8);
-        changed();
-    }
-    void linkSize()
-    {
-        sizeIndex_ = 2;
-        font_.setPointSizeF(size_ * 0.64);
-        font_.setUnderline(true);
-        changed();
-    }
-
-    int textHeight() { return metrics().height(); }
-    int ascent() { return metrics().ascent(); }
-    int stringWidth(const QString& text) { return truncated(metricsF().horizontalAdvance(text)); }
-
-    int advance(QChar c)
-    {
-        const unsigned state = stateIndex();
-        const char16_t u = c.unicode();
-        if (u < 256) {
-            int& slot = latin_[state * 256 + u];
-            if (slot < 0)
-                slot = stringWidth(QString(c));
-            return slot;
-        }
-        const quint32 key = (quint32(state) << 16) | u;
-        auto it = other_.constFind(key);
-        if (it != other_.constEnd())
-            return *it;
-        const int w = stringWidth(QString(c));
-        other_.insert(key, w);
-        return w;
-    }
-
-    void draw(int x, int y, QChar c)
-    {
-        if (painter_)
-            painter_->drawText(x, y, QString(c));
-    }
-
-private:
-    static constexpr unsigned kStates = 24; // bold x italic x underline x 3 sizes
-
-    unsigned stateIndex() const
-    {
-        return (font_.bold() ? 1u : 0u) | (font_.italic() ? 2u : 0u) |
-               (font_.underline() ? 4u : 0u) | (unsigned(sizeIndex_) << 3);
-    }
-
-    void changed()
-    {
-        fm_.reset();
-        fmf_.reset();
-        if (painter_)
-            painter_->setFont(font_);
-    }
-
-    const QFontMetrics& metrics()
-    {
-        if (!fm_)
-            fm_.emplace(font_, device_);
-        return *fm_;
-    }
-    const QFontMetricsF& metricsF()
-    {
-        if (!fmf_)
-            fmf_.emplace(font_, device_);
-        return *fmf_;
-    }
-
-    const QPaintDevice* device_;
-    QPainter* painter_ = nullptr;
-    QFont font_;
-    int size_;
-    int sizeIndex_ = 0;
-    std::optional<QFontMetrics> fm_;
-    std::optional<QFontMetricsF> fmf_;
-    std::vector<int> latin_;
-    QHash<quint32, int> other_;
-};
 
 // The note square: `musicnote` scaled into N x N, white made transparent.
 QImage makeNotePicture(const QImage& musicnote, int n)
@@ -215,11 +94,10 @@ QString captionLayoutText(const QString& captionText, const QString& author, con
     return markupToStyleCodes(layout);
 }
 
-CaptionMeasure measureCaptionLayout(const QString& layout, int width, const QString& font, int size)
-{
-    const QImage scratch = newPicture(60, 60);
-    TextSurface surface(&scratch, font, size);
+namespace {
 
+CaptionMeasure measureOn(CaptionSurface& surface, const QString& layout, int width)
+{
     CaptionMeasure result;
     int H = surface.textHeight();
     int M = 10 + surface.stringWidth(QStringLiteral("W"));
@@ -301,6 +179,15 @@ CaptionMeasure measureCaptionLayout(const QString& layout, int width, const QStr
     return result;
 }
 
+} // namespace
+
+CaptionMeasure measureCaptionLayout(const QString& layout, int width, const QString& font, int size)
+{
+    const QImage scratch = newPicture(60, 60);
+    CaptionSurface surface(&scratch, font, size);
+    return measureOn(surface, layout, width);
+}
+
 CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, bool numbered,
                             const QString& CurrentFont, int CurrentSize, bool prefShowURL,
                             bool PrefReplaceMusicNote, const QImage& musicnote)
@@ -317,17 +204,18 @@ CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, 
 
     const bool linkLine = prefShowURL && !parts.link.isEmpty();
     const QString layout = captionLayoutText(parts.captionText, parts.author, parts.link, linkLine);
-    const CaptionMeasure measure = measureCaptionLayout(layout, width, CurrentFont, CurrentSize);
+    // Both passes measure on one surface of the picture's resolution, so
+    // each character is measured once per text state.
+    const QImage scratch = newPicture(60, 60);
+    CaptionSurface surface(&scratch, CurrentFont, CurrentSize);
+    const CaptionMeasure measure = measureOn(surface, layout, width);
     const int N = measure.noteSize;
     const QImage note = makeNotePicture(musicnote, N);
 
+    // A picture that cannot exist (width below 1) is still laid out, so the
+    // caption parts come out all the same.
     out.picture = newPicture(width, measure.height);
-    // A picture that cannot exist (width below 1) is still laid out, on a
-    // stand-in surface, so the caption parts come out all the same.
-    const QImage standIn = out.picture.isNull() ? newPicture(60, 60) : QImage();
-    const QPaintDevice* device = out.picture.isNull() ? static_cast<const QPaintDevice*>(&standIn)
-                                                      : &out.picture;
-    TextSurface surface(device, CurrentFont, CurrentSize);
+    surface.restart();
     std::optional<QPainter> painter;
     if (!out.picture.isNull()) {
         painter.emplace(&out.picture);
@@ -373,11 +261,11 @@ CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, 
             x = (width - measure.lineWidths.value(k)) / 2;
             y += H;
         } else if (c == kNoteChar) {
-            if (painter) {
-                if (!note.isNull())
-                    painter->drawImage(x, truncated(y - A / 2.0 - N / 2.0), note);
-                else
-                    surface.draw(x, y, c);
+            if (painter && !note.isNull()) {
+                surface.flush(); // the note goes over what is drawn before it
+                painter->drawImage(x, truncated(y - A / 2.0 - N / 2.0), note);
+            } else {
+                surface.draw(x, y, c);
             }
             x += N;
             word += c;
@@ -391,6 +279,7 @@ CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, 
             word += c;
         }
     }
+    surface.flush();
     addEntry(width, y - A, word);
     if (!linkLine)
         addEntry(0, 0, QStringLiteral("noURL"));

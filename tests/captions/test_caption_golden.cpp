@@ -91,8 +91,13 @@ TEST_P(CaptionGolden, SamePixelsAsRecorded)
     const QImage want = QImage(path).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(want.isNull()) << "no recorded picture " << path.toStdString();
     ASSERT_EQ(got.size(), want.size()) << c.name;
-    EXPECT_TRUE(got == want) << c.name << ": first difference at "
-                             << firstDifference(got, want).toStdString();
+    if (got != want) {
+        // Kept for a look beside the recorded one.
+        const QString drawn = QDir::temp().filePath(QStringLiteral("zub-golden-%1.png").arg(QString::fromLatin1(c.name)));
+        got.save(drawn, "PNG");
+        ADD_FAILURE() << c.name << ": first difference at " << firstDifference(got, want).toStdString()
+                      << "; drawn now: " << drawn.toStdString();
+    }
 }
 
 constexpr const char* kSans = "Helvetica";
