@@ -100,6 +100,41 @@ void StepTimes::report(benchmark::State& state) const
     state.counters["max_ms"] = 1e3 * sorted.back();
 }
 
+namespace {
+
+double mean(const std::vector<double>& v)
+{
+    double sum = 0;
+    for (double t : v)
+        sum += t;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+void PairedTimes::report(benchmark::State& state) const
+{
+    if (ours_.empty())
+        return;
+    const double m = mean(ours_);
+    const double y = mean(yardstick_);
+    state.counters["mean_ms"] = 1e3 * m;
+    state.counters["median_ms"] = 1e3 * median(ours_);
+    state.counters[name_ + "_mean_ms"] = 1e3 * y;
+    state.counters[name_ + "_median_ms"] = 1e3 * median(yardstick_);
+    state.counters["ratio"] = y > 0 ? m / y : 0;
+    const double ym = median(yardstick_);
+    state.counters["ratio_median"] = ym > 0 ? median(ours_) / ym : 0;
+}
+
 const ArchiveFacts& archiveFacts()
 {
     static const ArchiveFacts facts = [] {

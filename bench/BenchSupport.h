@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -63,6 +64,26 @@ public:
 
 private:
     std::vector<double> times_;
+};
+
+// A measure and its yardstick timed in the same iterations: reports the
+// mean and median of each in milliseconds, and the ratio of the means
+// ("ratio") and of the medians ("ratio_median"). `name` is the yardstick's
+// counter name ("floor", "textlayout", ...).
+class PairedTimes {
+public:
+    explicit PairedTimes(std::string name) : name_(std::move(name)) {}
+    void add(double ours, double yardstick)
+    {
+        ours_.push_back(ours);
+        yardstick_.push_back(yardstick);
+    }
+    void report(benchmark::State& state) const;
+
+private:
+    std::string name_;
+    std::vector<double> ours_;
+    std::vector<double> yardstick_;
 };
 
 struct ArchiveFacts {
