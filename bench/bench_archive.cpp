@@ -189,7 +189,7 @@ void BM_LongestCaptionVsTextLayout(benchmark::State& state)
         const Picture ours = w->DoCaptionGfx(f.longestPanel, f.longestCaption, kCaptionAreaWidth, false);
         const qint64 oursNs = t.nsecsElapsed();
         t.restart();
-        const QImage theirs = drawWithTextLayout(plain, w->CurrentFont, w->CurrentSize, kCaptionAreaWidth);
+        const QImage theirs = drawWithTextLayout(plain, w->prefs.CurrentFont, w->prefs.CurrentSize, kCaptionAreaWidth);
         const qint64 theirNs = t.nsecsElapsed();
         benchmark::DoNotOptimize(theirs.constBits());
         height = ours->height();
