@@ -2,6 +2,8 @@
 
 #include "navigation/Navigation.h"
 
+#include "navigation/HistoryMoves.h"
+
 #include "shell/ZUBwindow.h"
 
 #include "shell/App.h"
@@ -13,21 +15,11 @@ namespace zub {
 
 bool _PrevEntry_Action(ZUBwindow& w, int index)
 {
-    const int key = captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
-    const int last = static_cast<int>(w.history.PrevNumb.size()) - 1;
-    int target = -1;
-    if (index == 0 || index == 1) {
-        const int i = static_cast<int>(w.history.PrevNumb.indexOf(key));
-        if (index == 0 && i >= 0 && i < last)
-            target = w.history.PrevNumb[i + 1];
-        else if (index == 1 && i > 1)
-            target = w.history.PrevNumb[i - 1];
-    } else if (index >= 3 && index - 2 <= last) {
-        target = w.history.PrevNumb[index - 2];
-    }
-    if (target < 0)
+    const std::optional<int> target =
+        historyTarget(w.history.PrevNumb, captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum), index);
+    if (!target)
         return false;
-    const Position to = positionOfKey(target);
+    const Position to = positionOfKey(*target);
     w.shown.CurrentPanelNum = to.panel;
     w.shown.CurrentCaptNum = to.caption;
     w.DoCurrentPanelCaption();

@@ -137,14 +137,17 @@ QString QtPlatform::clipboardText()
 
 void QtPlatform::openUrl(const QString& address)
 {
-    // Only web and mail addresses are handed on; anything else could make
-    // the desktop open a local file or run a handler of another scheme.
+    // Only web addresses with a host and mail addresses without a query
+    // are handed on; anything else could make the desktop open a local
+    // file, run a handler of another scheme or attach files to a mail.
     const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
-                           && scheme != QLatin1String("mailto")))
+    if (!url.isValid())
         return;
-    QDesktopServices::openUrl(url);
+    const QString scheme = url.scheme().toLower();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    const bool mail = scheme == QLatin1String("mailto") && !url.hasQuery() && !url.hasFragment();
+    if (web || mail)
+        QDesktopServices::openUrl(url);
 }
 
 QStringList QtPlatform::installedFonts()

@@ -1,0 +1,64 @@
+#include "navigation/MenuEnabling.h"
+
+namespace zub {
+
+MenuEnabling menuEnabling(const MenuState& state)
+{
+    MenuEnabling out;
+    const int key = captionKey(state.shown);
+
+    // With nothing shown key 0 meets the placeholder; the caption test
+    // keeps that from reading as a favourite.
+    const bool favourite = state.FavNumb.contains(key) && state.shown.caption >= 1;
+    out.favItemText = favourite ? kRemoveFromFavorites : kAddToFavorites;
+    out.favItemShortcut = favourite ? kRemoveShortcut : kAddShortcut;
+    out.favItemEnabled = state.shown.caption > 0;
+
+    for (qsizetype i = 1; i < state.FavNumb.size(); ++i) {
+        MenuEntry entry;
+        entry.text = state.FavCapt.value(i);
+        if (i <= kNumberedFavourites)
+            entry.shortcut = QStringLiteral("Cmd+") + QString::number(i);
+        entry.enabled = state.FavNumb[i] != key;
+        out.favourites.append(entry);
+    }
+
+    const qsizetype m = state.PrevNumb.size() - 1;
+    for (qsizetype j = 1; j <= m; ++j) {
+        MenuEntry entry;
+        entry.text = state.Prevcapt.value(j);
+        if (state.PrevNumb[j] == key) {
+            entry.enabled = false;
+            // Entry 1 is the newest: there is an older one behind it (Back)
+            // unless it is also the last, a newer one before it (Forward)
+            // unless it is the first.
+            if (m > 1) {
+                out.back = out.back || j < m;
+                out.forward = out.forward || j > 1;
+            }
+        }
+        out.history.append(entry);
+    }
+
+    const bool somethingShown = !(state.shown.panel == 0 && state.shown.caption == 0);
+    if (!somethingShown)
+        return out;
+    if (state.CaptionURL.contains(QStringLiteral("http://"), Qt::CaseInsensitive))
+        out.openWebLink = true;
+    else if (state.CaptionURL.contains(QLatin1Char('@')))
+        out.copySendEmail = true;
+    out.searchMore = state.searchMoreVisible;
+    out.copyWholeCaption = true;
+    out.saveGfx = true;
+    return out;
+}
+
+std::optional<int> favouriteKeyAt(const QList<int>& FavNumb, int index)
+{
+    const int i = index - (kFirstFavouriteIndex - 1);
+    if (index < kFirstFavouriteIndex || i >= FavNumb.size())
+        return std::nullopt;
+    return FavNumb[i];
+}
+
+} // namespace zub
