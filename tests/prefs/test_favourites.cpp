@@ -72,7 +72,7 @@ TEST_F(FavouriteToggle, RemovalDialogKeepsByDefault)
     EXPECT_TRUE(dialog.title.isEmpty());
     EXPECT_EQ(dialog.message, QStringLiteral("This Caption is currently in your Favorites List"));
     EXPECT_EQ(dialog.explanation, QStringLiteral("You can remove it. Or not. "));
-    EXPECT_EQ(dialog.buttons, (QStringList { QStringLiteral("Don't Remove"), QStringLiteral("Remove") }));
+    EXPECT_EQ(dialog.otherButton, QStringLiteral("Remove"));
     EXPECT_EQ(dialog.defaultButton, QStringLiteral("Don't Remove"));
 }
 
