@@ -2,6 +2,7 @@
 // The caption search's rules without any widget: its settings, the term
 // list, where a walk starts and how a walk ends.
 
+#include "search/SearchState.h"
 #include "shell/Vocabulary.h"
 
 #include <QString>
@@ -9,18 +10,8 @@
 
 namespace zub {
 
-// What the search dialog, the Search More commands and the caption context
-// menu set before a search; kept for the run only.
-struct SearchSettings {
-    QString searchTerms; // as entered: terms separated by commas, untrimmed
-    bool SearchAnd = true;    // every term (true) or any term (false)
-    bool SearchCapts = true;  // the caption text is searched
-    bool searchAuths = false; // the submitter's name is searched
-    bool searchURLs = false;  // the submitter's link is searched
-    int searchStart = 0;      // 0 panel 1 caption 1, 1 the current panel, else after the current caption
-    bool searchGo = false;    // the dialog was confirmed and its opener should search
-};
-
+// Values of SearchState::searchStart that the dialog and Search More write;
+// any value other than 0 and 1 acts as 2.
 inline constexpr int kStartBeginning = 0;
 inline constexpr int kStartPanel = 1;
 inline constexpr int kStartAfterCurrent = 2;

@@ -1,10 +1,15 @@
 #pragma once
 // The search settings: written by the search sheet, the Search More
-// commands and the caption's context menu; not saved.
+// commands and the caption's context menu; not saved. With them, the
+// search's own cache for the run.
 
 #include <QString>
 
+#include <memory>
+
 namespace zub {
+
+class CaptionSearch;
 
 struct SearchState {
     QString searchTerms;
@@ -14,6 +19,12 @@ struct SearchState {
     bool searchURLs = false;
     bool searchGo = false;
     int searchStart = 0;
+
+    // Each panel's normalised text and split captions, kept for the run
+    // from the first search on.
+    std::shared_ptr<CaptionSearch> walk;
+    // How much work a walk does between two turns of the progress wheel.
+    int keepAliveMs = 15;
 };
 
 } // namespace zub

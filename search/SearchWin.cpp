@@ -38,7 +38,7 @@ const QString& SearchWin::addNoteItemText()
     return text;
 }
 
-SearchWin::SearchWin(SearchSettings& settings, Position current, bool replaceMusicNote, QWidget* parent)
+SearchWin::SearchWin(SearchState& settings, Position current, bool replaceMusicNote, QWidget* parent)
     : QDialog(parent)
     , settings_(settings)
     , current_(current)

@@ -26,7 +26,7 @@ public:
     // `settings` is read to preset the controls and written only on Search
     // (and its go flag on cancel). `current` is the caption shown; the note
     // the context menu adds follows `replaceMusicNote`.
-    SearchWin(SearchSettings& settings, Position current, bool replaceMusicNote, QWidget* parent = nullptr);
+    SearchWin(SearchState& settings, Position current, bool replaceMusicNote, QWidget* parent = nullptr);
 
     static const QString& addNoteItemText();
 
@@ -69,7 +69,7 @@ private:
     void CreateControls();
     void showFieldMenu(const QPoint& at);
 
-    SearchSettings& settings_;
+    SearchState& settings_;
     Position current_;
     bool replaceMusicNote_;
 };

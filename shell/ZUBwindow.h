@@ -114,6 +114,8 @@ public:
     void randomCaption();
     // navigation/
     bool globalKeyDown(const QString& key);
+    // search/: the walk from the search settings, with its hit or no-hit ending
+    void goSearch();
     // prefs/
     void PrefsLoad();
     void PrefsSave();

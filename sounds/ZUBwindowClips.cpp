@@ -3,6 +3,7 @@
 #include "shell/ZUBwindow.h"
 
 #include "platform/Platform.h"
+#include "sounds/CaptionTriggers.h"
 #include "sounds/ClipRules.h"
 
 namespace zub {
@@ -82,8 +83,22 @@ void ZUBwindow::SoundsQuit()
 
 void ZUBwindow::soundsCaption()
 {
-    // The caption trigger rules are not part of this program yet: a shown
-    // caption plays no clip.
+    const ShownCaption caption{ shown.CurrentPanelNum, shown.currentCaptPlain, shown.currentCaption,
+                                shown.CurrentCaptSubmitter };
+    CaptionSoundState state{ sound.SoundsLastTime, sound.SoundsLastSnd };
+    const bool playing = sound.currentSound && sound.currentSound->isPlaying();
+    const CaptionSoundDecision decision =
+        decideCaptionSound(caption, state, playing, prefs.prefSounds, [] { return platform().nowSeconds(); },
+                           [] { return platform().random(); });
+    if (decision.stopCurrent)
+        sound.currentSound->stop();
+    sound.SoundsLastTime = state.SoundsLastTime;
+    sound.SoundsLastSnd = state.SoundsLastSnd;
+    // Caption clips never become the current sound: the next caption lets
+    // them play on (unless the clip is the current sound's own item).
+    if (!decision.clip.isEmpty())
+        if (const SoundRef clip = clipNamed(decision.clip))
+            clip->play();
 }
 
 } // namespace zub

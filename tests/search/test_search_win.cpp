@@ -27,7 +27,7 @@ using zub::test::ScriptedPlatform;
 class SearchDialog : public ::testing::Test {
 protected:
     ScriptedPlatform platform;
-    SearchSettings settings;
+    SearchState settings;
     Position current{ 7, 12 };
 
     std::unique_ptr<SearchWin> make(bool replaceMusicNote = false)
@@ -126,7 +126,12 @@ TEST_F(SearchDialog, PresetsFromTheLastConfirmedSettings)
     } starts[] = { { 0, &SearchWin::StartBeginning }, { 1, &SearchWin::StartPanel },
                    { 2, &SearchWin::startCurrent },   { 9, &SearchWin::startCurrent } };
     for (const auto& s : starts) {
-        settings = SearchSettings{ "dog, cat ", false, false, false, true, s.start, false };
+        settings = SearchState();
+        settings.searchTerms = QStringLiteral("dog, cat ");
+        settings.SearchAnd = false;
+        settings.SearchCapts = false;
+        settings.searchURLs = true;
+        settings.searchStart = s.start;
         auto w = make();
         EXPECT_TRUE((w.get()->*s.selected)->isChecked()) << s.start;
         EXPECT_TRUE(w->anyTerms->isChecked());
@@ -143,7 +148,7 @@ TEST_F(SearchDialog, RefusesMissingPartsBeforeMissingTerms)
 {
     settings.searchTerms = QStringLiteral("keep");
     settings.searchStart = 1;
-    const SearchSettings before = settings;
+    const SearchState before = settings;
     auto w = make();
     w->CheckBoxCapt->setChecked(false);
     w->searchField->clear();
@@ -196,7 +201,10 @@ TEST_F(SearchDialog, ReturnStoresTheChoicesAsTypedAndSetsTheGoFlag)
 TEST_F(SearchDialog, CancelAndEscapeChangeNothingButTheGoFlag)
 {
     for (bool escape : { false, true }) {
-        settings = SearchSettings{ "old", true, true, false, false, 2, true };
+        settings = SearchState();
+        settings.searchTerms = QStringLiteral("old");
+        settings.searchGo = true;
+        settings.searchStart = 2;
         auto w = make();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -1,0 +1,25 @@
+#pragma once
+// The main window's search commands: the Search button and "Search" item
+// open the search sheet and search when it is confirmed; the Search More
+// button and "Search More" item continue after the caption shown. The
+// walk itself is ZUBwindow::goSearch.
+
+namespace zub {
+
+class MenuBar1;
+class ZUBwindow;
+
+// Binds the two search buttons and the two File menu items.
+void wireSearch(ZUBwindow& w, MenuBar1& bar);
+
+// Shows the search sheet over the window, preset from the search settings,
+// and searches when it was confirmed. The caption's context menu calls it
+// after presetting the terms and one part.
+void searchThroughSheet(ZUBwindow& w);
+
+bool SearchButton_MouseDown(ZUBwindow& w, int x, int y);
+bool _FileSearch_Action(ZUBwindow& w);
+bool SearchMore_MouseDown(ZUBwindow& w, int x, int y);
+bool _FileSearchMore_Action(ZUBwindow& w);
+
+} // namespace zub

@@ -1,0 +1,139 @@
+// The search commands and the walk as the window runs it.
+
+#include "search/Search.h"
+
+#include "platform/Platform.h"
+#include "search/CaptionSearch.h"
+#include "search/SearchRules.h"
+#include "search/SearchWin.h"
+#include "shell/MenuBar1.h"
+#include "shell/PictureCanvas.h"
+#include "shell/ZUBwindow.h"
+
+#include <QAction>
+
+namespace zub {
+
+namespace {
+
+CaptionSearch& walkCache(ZUBwindow& w)
+{
+    if (!w.search.walk)
+        w.search.walk = std::make_shared<CaptionSearch>(
+            SearchArchive{ [&w](int panel) { return w.getCaptFile(panel); },
+                           [&w](int panel) { return w.numberOfCaptions(panel); } });
+    return *w.search.walk;
+}
+
+// The new-search sequence: with nothing shown, panel 1 caption 1 first.
+void newSearch(ZUBwindow& w)
+{
+    if (w.shown.CurrentPanelNum == 0) {
+        w.shown.CurrentPanelNum = kFirstPanel;
+        w.shown.CurrentCaptNum = 1;
+        w.DoCurrentPanelCaption();
+    }
+    searchThroughSheet(w);
+}
+
+// The continue sequence: the last settings, after the caption shown now.
+void searchMore(ZUBwindow& w)
+{
+    w.search.searchStart = kStartAfterCurrent;
+    w.goSearch();
+}
+
+void noHitSound(ZUBwindow& w)
+{
+    if (noHitPlaysFoundClip(w.search.searchStart, w.prefs.prefSounds)) {
+        if (const SoundRef found = media::search_found()) {
+            found->play();
+            return;
+        }
+        // Without its clip the ending is still heard.
+    }
+    platform().beep();
+}
+
+} // namespace
+
+void ZUBwindow::goSearch()
+{
+    const Position current{ shown.CurrentPanelNum, shown.CurrentCaptNum };
+    const bool afterCurrent = search.searchStart != kStartBeginning && search.searchStart != kStartPanel;
+    SearchQuery query;
+    query.terms = searchTermList(search.searchTerms);
+    query.all = search.SearchAnd;
+    query.captions = search.SearchCapts;
+    query.authors = search.searchAuths;
+    query.links = search.searchURLs;
+    query.start = searchStartPosition(search.searchStart, current,
+                                      afterCurrent ? numberOfCaptions(current.panel) : 0);
+
+    // A long walk lets the wheel turn, and nothing else in.
+    const KeepAlive keepAlive{ [this] {
+                                  ProgressWheel1->show();
+                                  platform().keepResponsive();
+                              },
+                               search.keepAliveMs };
+    const std::optional<Position> hit = walkCache(*this).find(query, keepAlive);
+
+    if (hit) {
+        shown.CurrentPanelNum = hit->panel;
+        shown.CurrentCaptNum = hit->caption;
+        DoCurrentPanelCaption();
+        SearchMore->setEnabled(true);
+        SearchMore->show();
+    } else {
+        noHitSound(*this);
+        SearchMore->setEnabled(false);
+        SearchMore->hide();
+        search.searchStart = kStartBeginning;
+    }
+    ProgressWheel1->hide();
+    search.searchGo = false;
+}
+
+void searchThroughSheet(ZUBwindow& w)
+{
+    SearchWin sheet(w.search, { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum }, w.prefs.PrefReplaceMusicNote, &w);
+    platform().showSheet(sheet);
+    if (w.search.searchGo)
+        w.goSearch();
+}
+
+bool SearchButton_MouseDown(ZUBwindow& w, int, int)
+{
+    newSearch(w);
+    return false;
+}
+
+bool _FileSearch_Action(ZUBwindow& w)
+{
+    newSearch(w);
+    return false;
+}
+
+bool SearchMore_MouseDown(ZUBwindow& w, int, int)
+{
+    searchMore(w);
+    return false;
+}
+
+bool _FileSearchMore_Action(ZUBwindow& w)
+{
+    searchMore(w);
+    return false;
+}
+
+void wireSearch(ZUBwindow& w, MenuBar1& bar)
+{
+    w.SearchButton->onMouseDown = [&w](int x, int y) { return SearchButton_MouseDown(w, x, y); };
+    w.SearchMore->onMouseDown = [&w](int x, int y) { return SearchMore_MouseDown(w, x, y); };
+    QObject::connect(bar.action(QStringLiteral("FileSearch")), &QAction::triggered, &w,
+                     [&w] { _FileSearch_Action(w); });
+    QObject::connect(bar.action(QStringLiteral("FileSearchMore")), &QAction::triggered, &w,
+                     [&w] { _FileSearchMore_Action(w); });
+}
+
+} // namespace zub
