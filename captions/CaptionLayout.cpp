@@ -87,9 +87,11 @@ CaptionPartsOut readCaptionParts(const QString& captionLine, int caption, bool n
 QString captionLayoutText(const QString& captionText, const QString& author, const QString& link,
                           bool showLink)
 {
-    QString layout = captionText + kLineEnd + QChar(kSubmitterLine) + author;
+    // Only the marks added here may act as style codes.
+    QString layout = withoutControlCodes(captionText) + kLineEnd + QChar(kSubmitterLine)
+        + withoutControlCodes(author);
     if (showLink && !link.isEmpty())
-        layout += QString(kLineEnd) + QChar(kLinkLine) + link;
+        layout += QString(kLineEnd) + QChar(kLinkLine) + withoutControlCodes(link);
     layout += kLineEnd;
     return markupToStyleCodes(layout);
 }

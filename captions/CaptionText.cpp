@@ -127,6 +127,19 @@ QString markupToStyleCodes(const QString& text)
                        QString(QChar(4)));
 }
 
+QString withoutControlCodes(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\t')
+            out += QLatin1Char(' ');
+        else if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            out += c;
+    }
+    return out;
+}
+
 QString captionText(const QString& line, int mode, bool replaceMusicNote)
 {
     const CaptionLineParts parts = splitCaptionLine(line);

@@ -56,6 +56,10 @@ QString removeMarkup(const QString& text);       // drops <i> </i> <b> </b>
 QString markupToSigns(const QString& text);      // italic tags to "/", bold tags to "*"
 QString markupToStyleCodes(const QString& text); // <i>=1 </i>=2 <b>=3 </b>=4
 
+// Archive text made safe for the layout, whose style marks are control
+// codes: a tab becomes a blank, every other control character goes.
+QString withoutControlCodes(const QString& text);
+
 // getCaptionText for one caption line already taken from its file: the
 // caption text, a line end, the name and, when there is a link, a line end
 // and the link. `mode` 0..5 as documented; below 0 acts as 0, above 5 as 3.

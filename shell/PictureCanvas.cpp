@@ -1,9 +1,11 @@
 #include "shell/PictureCanvas.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,6 +22,24 @@ void PictureCanvas::setBackdrop(std::shared_ptr<QImage> picture)
 {
     backdrop_ = std::move(picture);
     update();
+}
+
+QString helpTagMarkup(const QString& helpTag)
+{
+    return QStringLiteral("<p style='white-space:pre'>") + helpTag.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+bool PictureCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), helpTagMarkup(toolTip()), this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void PictureCanvas::paintEvent(QPaintEvent*)

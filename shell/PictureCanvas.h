@@ -12,6 +12,10 @@ class QMenu;
 
 namespace zub {
 
+// A help tag as the tooltip shows it: the text exactly as written, never
+// read as rich text (a help tag may carry a link taken from the archive).
+QString helpTagMarkup(const QString& helpTag);
+
 class PictureCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +34,7 @@ public:
     bool contextualClick() const { return contextual_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

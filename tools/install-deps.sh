@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git clang-14
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
   libsndfile1-dev libgif-dev
   libgtest-dev libbenchmark-dev
-  imagemagick xvfb xauth xdotool
+  imagemagick xvfb xauth xdotool libx11-dev
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -9,9 +9,7 @@
 
 #include "tools/picture_art.h"
 
-#if ZUB_HAVE_PICT_WRITER
 #include "platform/PictCodec.h"
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +60,6 @@ void fail(const QString& message)
 
 bool writePict(const QImage& image, const QString& path)
 {
-#if ZUB_HAVE_PICT_WRITER
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         fail(QString("cannot create %1: %2").arg(path, file.errorString()));
@@ -73,11 +70,6 @@ bool writePict(const QImage& image, const QString& path)
         return false;
     }
     return true;
-#else
-    Q_UNUSED(image);
-    fail(QString("no PICT writer in this build; cannot write %1 (use --png)").arg(path));
-    return false;
-#endif
 }
 
 bool writeOne(const zub::art::Picture& pic, const QDir& out, bool png)

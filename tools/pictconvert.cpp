@@ -1,5 +1,5 @@
 // pictconvert in.png out.pct: converts any picture Qt can read into a PICT
-// file with the program's own writer (used by the media-making script).
+// file with the program's own writer, for trying pictures out by hand.
 
 #include "platform/PictCodec.h"
 #include "platform/PictFormat.h"

@@ -4,6 +4,9 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
@@ -69,6 +72,7 @@ TEST(QtPlatformClock, TicksRunAtSixtyASecond)
     EXPECT_LT(r, 1.0);
 }
 
+// Counts what reaches it.
 } // namespace
 } // namespace zub
 
@@ -90,6 +94,67 @@ TEST(QtPlatformWait, OnlyPressesDuringAYieldCount)
     EXPECT_TRUE(desktop.userCancelled());
     desktop.waitBeat();
     EXPECT_FALSE(desktop.userCancelled());
+}
+
+// Counts what reaches it.
+class Recorder : public QWidget {
+public:
+    int keys = 0;
+    int clicks = 0;
+    int paints = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(QtPlatformWait, NoInputReachesTheWindowsDuringAWait)
+{
+    QtPlatform desktop;
+    Recorder target;
+    target.show();
+    QApplication::processEvents();
+    QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    desktop.waitBeat();
+    EXPECT_EQ(target.keys, 0);
+    EXPECT_EQ(target.clicks, 0);
+    EXPECT_TRUE(desktop.mouseButtonDown());
+    // Once the wait is over, input reaches the windows again.
+    QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QApplication::processEvents();
+    EXPECT_EQ(target.keys, 1);
+}
+
+TEST(QtPlatformWait, LongWorkRepaintsButTakesNoInput)
+{
+    QtPlatform desktop;
+    Recorder target;
+    target.show();
+    QApplication::processEvents();
+    const int paintsBefore = target.paints;
+    target.update();
+    QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    desktop.keepResponsive();
+    EXPECT_GT(target.paints, paintsBefore);
+    EXPECT_EQ(target.keys, 0);
+}
+
+TEST(QtPlatformSheets, ASheetIsWindowModalAndReturnsItsResult)
+{
+    QtPlatform desktop;
+    QWidget owner;
+    owner.show();
+    QDialog sheet(&owner);
+    QTimer::singleShot(0, &sheet, [&sheet] {
+        EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(sheet.isVisible());
+        sheet.accept();
+    });
+    EXPECT_EQ(desktop.showSheet(sheet), QDialog::Accepted);
+    EXPECT_FALSE(sheet.isVisible());
 }
 
 } // namespace

@@ -10,10 +10,19 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zub::test {
 
 struct AlertRecord {
+    AlertRecord() = default;
+    AlertRecord(QString kind, QString title, QString message, QString defaultButton = {},
+                QString explanation = {}, QString otherButton = {})
+        : kind(std::move(kind)), title(std::move(title)), message(std::move(message))
+        , defaultButton(std::move(defaultButton)), explanation(std::move(explanation))
+        , otherButton(std::move(otherButton))
+    {
+    }
     QString kind; // "caution", "question", "yesno", "plain", "message"
     QString title;
     QString message;
