@@ -81,7 +81,7 @@ void BM_NextPanel(benchmark::State& state)
     goTo(*w, 1, 1);
     StepTimes steps;
     for (auto _ : state) {
-        if (w->shown.CurrentPanelNum >= 500)
+        if (w->shown.CurrentPanelNum >= kLastPanel)
             goTo(*w, 1, 1);
         if (coldFile)
             forgetCaptionFiles(*w);

@@ -10,6 +10,7 @@
 //          has 1 caption, panel 419 has 2, panel 422 has 3
 //   stress every existing panel with 999 captions
 
+#include "shell/Vocabulary.h"
 #include "tools/archive_captions.h"
 #include "tools/archive_rng.h"
 #include "tools/archive_scene.h"
@@ -32,7 +33,7 @@ using namespace zub::archive;
 
 namespace {
 
-constexpr int kPanels = 500;
+constexpr int kPanels = zub::kLastPanel;
 constexpr std::uint64_t kDefaultSeed = 0x5A5542ULL;
 constexpr int kMinFullCaptions = 52000;
 
@@ -41,11 +42,6 @@ struct Options {
     std::uint64_t seed = kDefaultSeed;
     bool stress = false;
 };
-
-bool panelExists(int panel)
-{
-    return panel >= 1 && panel <= kPanels && panel != 52 && panel != 420 && panel != 421;
-}
 
 std::string threeDigits(int n)
 {
@@ -82,7 +78,7 @@ Counts captionCounts(const Options& opt)
     Counts counts{};
     Rng rng(streamSeed(opt.seed, 0, 4));
     for (int p = 1; p <= kPanels; ++p) {
-        if (!panelExists(p))
+        if (!zub::panelExists(p))
             continue;
         if (opt.stress) {
             counts[p] = 999;
@@ -102,7 +98,7 @@ Counts captionCounts(const Options& opt)
         total += c;
     while (total < kMinFullCaptions) {
         const int p = rng.range(1, kPanels);
-        if (panelExists(p) && counts[p] >= 10 && counts[p] < 999) {
+        if (zub::panelExists(p) && counts[p] >= 10 && counts[p] < 999) {
             ++counts[p];
             ++total;
         }
@@ -211,7 +207,7 @@ int main(int argc, char** argv)
     std::string error;
     auto work = [&] {
         for (int p = nextPanel++; p <= kPanels; p = nextPanel++) {
-            if (!panelExists(p))
+            if (!zub::panelExists(p))
                 continue;
             const Scene scene = makeScene(opt.seed, p);
             const fs::path gif = gifDir / ("panel" + threeDigits(p) + ".gif");
