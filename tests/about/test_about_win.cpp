@@ -1,0 +1,255 @@
+#include "about/AboutTexts.h"
+#include "about/AboutWin.h"
+
+#include "ScriptedPlatform.h"
+#include "TestBundle.h"
+#include "shell/Media.h"
+#include "shell/PictureCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QUrl>
+
+#include <memory>
+#include <ostream>
+
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace zub;
+
+namespace {
+
+class AboutWinTest : public ::testing::Test {
+protected:
+    // The media come from a bundle's Resources, as in the program.
+    void SetUp() override
+    {
+        bundle.install(platform);
+        media::resetForTest();
+    }
+    void TearDown() override { media::resetForTest(); }
+
+    AboutWin& show()
+    {
+        window = std::make_unique<AboutWin>();
+        finished = std::make_unique<QSignalSpy>(window.get(), &QDialog::finished);
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+    bool closed() const { return !window->isVisible() && finished->count() == 1; }
+
+    test::ScriptedPlatform platform;
+    test::TestBundle bundle;
+    std::unique_ptr<AboutWin> window;
+    std::unique_ptr<QSignalSpy> finished;
+};
+
+TEST_F(AboutWinTest, WindowAndControlsStandWhereTheyShould)
+{
+    AboutWin& w = show();
+    EXPECT_EQ(w.windowTitle(), "Who's responsible for this Mess?");
+    EXPECT_EQ(w.size(), QSize(600, 486));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    struct Place {
+        QWidget* control;
+        QWidget* parent;
+        QRect rect; // window coordinates
+    };
+    const QList<Place> places {
+        { w.Canvas1, &w, { -7, 2, 275, 275 } },          { w.StaticText1, &w, { 272, 2, 308, 20 } },
+        { w.StaticText2, &w, { 272, 26, 308, 60 } },      { w.linkQ7, w.StaticText2, { 361, 66, 130, 20 } },
+        { w.StaticText3, &w, { 272, 93, 308, 75 } },      { w.LinkVb, w.StaticText3, { 370, 148, 113, 20 } },
+        { w.StaticText4, &w, { 272, 180, 308, 110 } },    { w.LinkHk, w.StaticText4, { 359, 270, 135, 20 } },
+        { w.EditField1, &w, { 0, 295, 600, 191 } },
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->parentWidget(), p.parent);
+        EXPECT_EQ(QRect(p.control->mapTo(&w, QPoint(0, 0)), p.control->size()), p.rect);
+        EXPECT_TRUE(p.control->isVisible());
+        EXPECT_TRUE(p.control->toolTip().isEmpty());
+    }
+    ASSERT_TRUE(w.Canvas1->backdrop());
+    EXPECT_FALSE(w.Canvas1->backdrop()->isNull()) << "the front picture";
+
+    EXPECT_EQ(w.StaticText1->text(), "Tapvane Quorl 0.9.3");
+    EXPECT_TRUE(w.StaticText1->font().bold());
+    EXPECT_EQ(w.StaticText1->font().pixelSize(), 12);
+    EXPECT_EQ(w.StaticText2->font().pixelSize(), 12);
+    EXPECT_EQ(w.StaticText3->font().pixelSize(), 12);
+    EXPECT_EQ(w.StaticText4->font().pixelSize(), 11);
+    for (QLabel* link : { w.linkQ7, w.LinkVb, w.LinkHk }) {
+        SCOPED_TRACE(link->objectName().toStdString());
+        EXPECT_EQ(link->font().family(), "Helvetica");
+        EXPECT_EQ(link->font().pixelSize(), 11);
+        EXPECT_TRUE(link->font().bold());
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_FALSE(link->text().isEmpty());
+    }
+    for (QLabel* text : { w.StaticText2, w.StaticText3, w.StaticText4 }) {
+        EXPECT_TRUE(text->wordWrap());
+        EXPECT_FALSE(text->text().isEmpty());
+    }
+    EXPECT_TRUE(w.EditField1->isReadOnly());
+    EXPECT_EQ(w.EditField1->font().pixelSize(), 12);
+    EXPECT_EQ(w.EditField1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(w.EditField1->verticalScrollBar()->isVisible());
+    EXPECT_EQ(w.EditField1->toPlainText(), about::versionNotes());
+}
+
+TEST(AboutTexts, LinksStayUnderTheReservedDomain)
+{
+    for (const about::Link& link : { about::makerLink(), about::archiveLink(), about::comicLink() }) {
+        const QUrl url(link.address);
+        EXPECT_TRUE(url.isValid());
+        EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http") << link.address.toStdString();
+        EXPECT_TRUE(url.host().endsWith(".example.org") || url.host() == "example.org")
+            << link.address.toStdString();
+    }
+}
+
+TEST(AboutTexts, VersionNotesHaveTheirSectionsInOrder)
+{
+    const QString notes = about::versionNotes();
+    EXPECT_GT(notes.size(), 5800);
+    EXPECT_LT(notes.size(), 6400);
+    const QStringList lines = notes.split(u'\n');
+    const QStringList headings { "0.9.3     2010.06.16", "0.9.2     2006.10.08", "0.9.0      2006.05.14", "0.1 ",
+                                 "****Notes from the old Tapvane:****", "Changes for 1.1.6", "Changes for 1.1.4:",
+                                 "Changes for 1.1.1", "Changes for 1.1:", "Wish List:" };
+    EXPECT_EQ(lines.first(), headings.first()) << "newest first";
+    qsizetype at = -1;
+    for (const QString& heading : headings) {
+        const qsizetype found = lines.indexOf(heading);
+        ASSERT_GE(found, 0) << heading.toStdString();
+        EXPECT_GT(found, at) << heading.toStdString();
+        if (found > 0) {
+            EXPECT_TRUE(lines[found - 1].isEmpty()) << "a blank line before " << heading.toStdString();
+        }
+        EXPECT_FALSE(lines.value(found + 1).isEmpty()) << "something under " << heading.toStdString();
+        at = found;
+    }
+    // Numbered lists: eight new functions, four wishes.
+    auto numbered = [&](const QString& heading, int count) {
+        qsizetype i = lines.indexOf(heading);
+        int n = 0;
+        for (++i; i < lines.size() && !lines[i].isEmpty(); ++i) {
+            if (lines[i].startsWith(QString::number(n + 1) + QStringLiteral(". ")))
+                ++n;
+        }
+        return n == count;
+    };
+    EXPECT_TRUE(numbered("Changes for 1.1:", 8));
+    EXPECT_TRUE(numbered("Wish List:", 4));
+    EXPECT_FALSE(notes.contains(u'\r'));
+}
+
+struct LinkCase {
+    const char* name;
+    QLabel* AboutWin::*label;
+    about::Link (*link)();
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkClick : public AboutWinTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkClick, OpensTheAddressAndClosesAtOnce)
+{
+    AboutWin& w = show();
+    QLabel* label = w.*(GetParam().label);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(platform.openedUrls, QStringList { GetParam().link().address });
+    EXPECT_TRUE(closed());
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(platform.openedUrls.size(), 1);
+    EXPECT_EQ(finished->count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkClick,
+                         ::testing::Values(LinkCase{"maker", &AboutWin::linkQ7, &about::makerLink},
+                                           LinkCase{"archive", &AboutWin::LinkVb, &about::archiveLink},
+                                           LinkCase{"comic", &AboutWin::LinkHk, &about::comicLink}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AboutWinTest, NotesKeepThePressAndCloseOnRelease)
+{
+    AboutWin& w = show();
+    QWidget* notes = w.EditField1->viewport();
+    const QTextCursor before = w.EditField1->textCursor();
+    QTest::mousePress(notes, Qt::LeftButton, {}, QPoint(200, 40));
+    QTest::mouseMove(notes, QPoint(300, 80));
+    EXPECT_TRUE(w.isVisible()) << "the press alone does not close";
+    EXPECT_FALSE(w.EditField1->textCursor().hasSelection());
+    EXPECT_EQ(w.EditField1->textCursor().position(), before.position()) << "no caret placed";
+    QTest::mouseRelease(notes, Qt::LeftButton, {}, QPoint(300, 80));
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+}
+
+TEST_F(AboutWinTest, NotesScrollWithoutClosing)
+{
+    AboutWin& w = show();
+    QScrollBar* bar = w.EditField1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the notes are longer than the area";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(w.isVisible());
+}
+
+struct BackgroundCase {
+    const char* name;
+    QPoint at; // window coordinates
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << c.name; }
+
+class BackgroundClick : public AboutWinTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundClick, Closes)
+{
+    AboutWin& w = show();
+    QWidget* target = w.childAt(GetParam().at);
+    QWidget* receiver = target ? target : &w;
+    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(&w, GetParam().at));
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, BackgroundClick,
+    ::testing::Values(BackgroundCase{"background", { 590, 100 }}, BackgroundCase{"frontPicture", { 130, 130 }},
+                      BackgroundCase{"productLine", { 420, 10 }}, BackgroundCase{"creditText", { 300, 30 }},
+                      BackgroundCase{"disclaimerText", { 290, 200 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AboutCommand, ClipFirstThenANewWindowEachTime)
+{
+    test::ScriptedPlatform platform;
+    QStringList steps;
+    QList<QDialog*> shown;
+    for (int i = 0; i < 2; ++i) {
+        AboutMenu([&] { steps.append(QStringLiteral("clip")); },
+                  [&](QDialog& sheet) {
+                      steps.append(sheet.objectName());
+                      shown.append(&sheet);
+                      EXPECT_TRUE(qobject_cast<AboutWin*>(&sheet));
+                  });
+    }
+    EXPECT_EQ(steps, (QStringList { "clip", "AboutWin", "clip", "AboutWin" }));
+}
+
+} // namespace
