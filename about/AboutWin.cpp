@@ -176,12 +176,4 @@ bool AboutWin::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void AboutMenu(const std::function<void()>& SoundsAbout, const std::function<void(QDialog&)>& showSheet)
-{
-    if (SoundsAbout)
-        SoundsAbout();
-    AboutWin window;
-    showSheet(window);
-}
-
 } // namespace zub

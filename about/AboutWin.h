@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLabel;
 class QPlainTextEdit;
 
@@ -52,9 +50,5 @@ private:
     void createControls();
     bool followLink(const about::Link& link);
 };
-
-// The About command: the About clip starts first, then a new About
-// window is shown as a sheet; returns when it has closed.
-void AboutMenu(const std::function<void()>& SoundsAbout, const std::function<void(QDialog&)>& showSheet);
 
 } // namespace zub

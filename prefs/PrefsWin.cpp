@@ -52,7 +52,7 @@ const QStringList& PrefsWin::sizeRows()
     return rows;
 }
 
-PrefsWin::PrefsWin(PrefsChoices& settings, std::function<void()> redraw, QWidget* parent)
+PrefsWin::PrefsWin(PrefsState& settings, std::function<void()> redraw, QWidget* parent)
     : QDialog(parent), settings_(settings), redraw_(std::move(redraw))
 {
     setObjectName(QStringLiteral("PrefsWin"));

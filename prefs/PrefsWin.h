@@ -4,6 +4,8 @@
 // at once (the opener redraws behind the sheet); OK keeps every choice,
 // cancel takes back the three previewed values. It writes no file.
 
+#include "prefs/PrefsState.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,23 +21,14 @@ namespace zub {
 
 class PictureCanvas;
 
-// The settings the sheet edits, as the main window holds them.
-struct PrefsChoices {
-    bool prefRemcaption = false;
-    bool prefRemWinSize = false;
-    bool prefSounds = true;
-    bool prefShowURL = false;
-    QString CurrentFont;
-    int CurrentSize = 18;
-};
-
 class PrefsWin : public QDialog {
     Q_OBJECT
 public:
     // `settings` belongs to the opener: read when the sheet opens, written
-    // by every live change, by OK and by cancel. `redraw` runs after every
-    // live change so the opener can show the caption in the new values.
-    PrefsWin(PrefsChoices& settings, std::function<void()> redraw, QWidget* parent = nullptr);
+    // by every live change, by OK and by cancel (only the font, size and the
+    // four flags the sheet shows). `redraw` runs after every live change so
+    // the opener can show the caption in the new values.
+    PrefsWin(PrefsState& settings, std::function<void()> redraw, QWidget* parent = nullptr);
 
     // The size rows, in order; row 3 ("16") stands in for any other size.
     static const QStringList& sizeRows();
@@ -77,7 +70,7 @@ private:
     void livePreview();
     int selectedSize() const;
 
-    PrefsChoices& settings_;
+    PrefsState& settings_;
     std::function<void()> redraw_;
 };
 

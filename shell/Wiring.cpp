@@ -1,6 +1,8 @@
 #include "shell/Wiring.h"
 
+#include "about/About.h"
 #include "navigation/Navigation.h"
+#include "prefs/PrefsCommand.h"
 #include "search/Search.h"
 
 namespace zub {
@@ -9,6 +11,8 @@ void wireSubsystems(ZUBwindow& window, MenuBar1& menuBar)
 {
     wireNavigation(window, menuBar);
     wireSearch(window, menuBar);
+    wirePrefsSheet(window, menuBar);
+    wireAbout(window, menuBar);
 }
 
 } // namespace zub

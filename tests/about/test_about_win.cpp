@@ -236,20 +236,4 @@ INSTANTIATE_TEST_SUITE_P(
                       BackgroundCase{"disclaimerText", { 290, 200 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AboutCommand, ClipFirstThenANewWindowEachTime)
-{
-    test::ScriptedPlatform platform;
-    QStringList steps;
-    QList<QDialog*> shown;
-    for (int i = 0; i < 2; ++i) {
-        AboutMenu([&] { steps.append(QStringLiteral("clip")); },
-                  [&](QDialog& sheet) {
-                      steps.append(sheet.objectName());
-                      shown.append(&sheet);
-                      EXPECT_TRUE(qobject_cast<AboutWin*>(&sheet));
-                  });
-    }
-    EXPECT_EQ(steps, (QStringList { "clip", "AboutWin", "clip", "AboutWin" }));
-}
-
 } // namespace

@@ -46,10 +46,19 @@ protected:
     }
 
     test::ScriptedPlatform platform;
-    PrefsChoices settings { true, false, true, false, QStringLiteral("DejaVu Sans"), 24 };
+    PrefsState settings = [] {
+        PrefsState s;
+        s.prefRemcaption = true;
+        s.prefRemWinSize = false;
+        s.prefSounds = true;
+        s.prefShowURL = false;
+        s.CurrentFont = QStringLiteral("DejaVu Sans");
+        s.CurrentSize = 24;
+        return s;
+    }();
     std::unique_ptr<PrefsWin> sheet;
     int redraws = 0;
-    QList<PrefsChoices> seenAtRedraw;
+    QList<PrefsState> seenAtRedraw;
 };
 
 TEST_F(PrefsWinTest, WindowAndControlsStandWhereTheyShould)
