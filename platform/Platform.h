@@ -4,8 +4,11 @@
 // goes through the installed Platform, so tests can script all of them.
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+class QImage;
 
 #include <memory>
 #include <optional>
@@ -26,6 +29,45 @@ public:
 };
 
 enum class YesNo { Yes, No };
+
+// The pages of one print job, in device pixels from the top left corner of
+// the printable area. Text sizes are device pixels too (a real), so one
+// scale factor serves pictures and text alike. The job is complete when the
+// surface is destroyed.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+    // One page's printable area.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Dots per inch across the page.
+    virtual int horizontalResolution() const = 0;
+    // Font, size and weight for the measuring and drawing that follow.
+    virtual void setTextFont(const QString& family, double size, bool bold) = 0;
+    // Advance width of the widest line of the text.
+    virtual double stringWidth(const QString& text) = 0;
+    virtual int textAscent() = 0;
+    // Height of the text wrapped at `wrapWidth`.
+    virtual int textHeight(const QString& text, int wrapWidth) = 0;
+    // Each line end starts a new line; no wrapping.
+    virtual void drawString(const QString& text, int x, int baseline) = 0;
+    // The whole picture scaled into `target`.
+    virtual void drawPicture(const QImage& picture, const QRect& target) = 0;
+    virtual void nextPage() = 0;
+};
+
+// The printer, paper, orientation and margins a job will use.
+class PageSetup {
+public:
+    virtual ~PageSetup() = default;
+    // Asks for at most this many dots per inch in both directions.
+    virtual void setMaximumResolution(int dotsPerInch) = 0;
+    // A text that restores the choices; an unreadable text changes nothing.
+    virtual QString settingsText() const = 0;
+    virtual void setSettingsText(const QString& text) = 0;
+    // Printable width in device pixels at the resolution asked for.
+    virtual int pageWidth() const = 0;
+};
 
 class Platform {
 public:
@@ -93,6 +135,14 @@ public:
     // --- sound ---
     // Opens an AIFF or WAV file (told by content); nullptr when it cannot be decoded.
     virtual std::shared_ptr<Sound> openSound(const QString& path) = 0;
+
+    // --- printing (window-modal over the main window) ---
+    virtual std::unique_ptr<PageSetup> newPageSetup() = 0;
+    // True when confirmed; the choices are then in `setup`.
+    virtual bool pageSetupDialog(PageSetup& setup) = 0;
+    // The job's pages when confirmed, nothing on cancel. `setup` then holds
+    // the job's choices and must outlive the surface.
+    virtual std::unique_ptr<PrintSurface> printDialog(PageSetup& setup) = 0;
 
     // --- process ---
     // Ends the process at once: no handler runs afterwards and nothing is saved.

@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/QtPrinting.h"
 #include "platform/QtSound.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -260,6 +263,29 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::unique_ptr<PageSetup> QtPlatform::newPageSetup()
+{
+    return std::make_unique<QtPageSetup>();
+}
+
+bool QtPlatform::pageSetupDialog(PageSetup& setup)
+{
+    auto& qtSetup = static_cast<QtPageSetup&>(setup);
+    QPageSetupDialog dialog(qtSetup.printer().get(), alertParent());
+    dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<PrintSurface> QtPlatform::printDialog(PageSetup& setup)
+{
+    auto& qtSetup = static_cast<QtPageSetup&>(setup);
+    QPrintDialog dialog(qtSetup.printer().get(), alertParent());
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::make_unique<QtPrintSurface>(qtSetup.printer());
 }
 
 QString QtPlatform::executablePath()

@@ -49,6 +49,10 @@ public:
 
     std::shared_ptr<Sound> openSound(const QString& path) override;
 
+    std::unique_ptr<PageSetup> newPageSetup() override;
+    bool pageSetupDialog(PageSetup& setup) override;
+    std::unique_ptr<PrintSurface> printDialog(PageSetup& setup) override;
+
     [[noreturn]] void fatalEnd() override;
 
 protected:

@@ -167,4 +167,38 @@ void ScriptedPlatform::fatalEnd()
     std::_Exit(3);
 }
 
+std::unique_ptr<PageSetup> ScriptedPlatform::newPageSetup()
+{
+    return std::make_unique<ScriptedPageSetup>(*this, printablePage);
+}
+
+bool ScriptedPlatform::pageSetupDialog(PageSetup& setup)
+{
+    ++pageSetupDialogs;
+    if (pageSetupAnswers.empty())
+        return true;
+    const std::optional<QSizeF> answer = pageSetupAnswers.front();
+    pageSetupAnswers.pop_front();
+    if (!answer)
+        return false;
+    static_cast<ScriptedPageSetup&>(setup).page = *answer;
+    return true;
+}
+
+std::unique_ptr<PrintSurface> ScriptedPlatform::printDialog(PageSetup& setup)
+{
+    ++printDialogs;
+    bool confirm = true;
+    if (!printAnswers.empty()) {
+        confirm = printAnswers.front();
+        printAnswers.pop_front();
+    }
+    if (!confirm)
+        return nullptr;
+    const auto& scripted = static_cast<ScriptedPageSetup&>(setup);
+    auto surface = std::make_unique<RecordingSurface>(scripted.resolution(), scripted.page);
+    printJobs.append(surface->record);
+    return surface;
+}
+
 } // namespace zub::test

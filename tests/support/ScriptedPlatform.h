@@ -2,6 +2,7 @@
 // A platform for tests: alerts, clock, random numbers, clipboard, URLs,
 // fonts and sounds are scripted and recorded.
 
+#include "RecordingPrinter.h"
 #include "platform/Platform.h"
 
 #include <QMap>
@@ -10,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace zub::test {
@@ -89,6 +91,18 @@ public:
     QString desktop;
     qint64 soundLengthTicks = 120;      // every opened sound lasts this long
     QList<std::shared_ptr<ScriptedSound>> openedSounds;
+    // Printing: the printer's finest resolution and a new setup's printable
+    // page in points (7.5 by 10 inches). The page setup dialog takes its
+    // answers in turn (a page size confirms with that page, nullopt cancels;
+    // none left: confirm unchanged); so does the print dialog (none left:
+    // confirm). Every confirmed print leaves its record in printJobs.
+    int printerDpi = 72;
+    QSizeF printablePage { 540, 720 };
+    std::deque<std::optional<QSizeF>> pageSetupAnswers;
+    std::deque<bool> printAnswers;
+    int pageSetupDialogs = 0;
+    int printDialogs = 0;
+    QList<std::shared_ptr<PrintRecord>> printJobs;
 
     // --- Platform ---
     void cautionAlert(const QString& title, const QString& message) override;
@@ -117,6 +131,9 @@ public:
     QString preferencesFolder() override { return prefsFolder; }
     QString desktopFolder() override { return desktop; }
     std::shared_ptr<Sound> openSound(const QString& path) override;
+    std::unique_ptr<PageSetup> newPageSetup() override;
+    bool pageSetupDialog(PageSetup& setup) override;
+    std::unique_ptr<PrintSurface> printDialog(PageSetup& setup) override;
     // Prints "FATAL END" with the last alert to stderr and ends the process.
     [[noreturn]] void fatalEnd() override;
 
