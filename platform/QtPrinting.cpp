@@ -22,18 +22,9 @@ QtPageSetup::~QtPageSetup() = default;
 
 void QtPageSetup::setMaximumResolution(int dotsPerInch)
 {
-    int best = dotsPerInch;
-    // A printer that names its resolutions gets the finest one allowed.
-    const QList<int> offered = printer_->supportedResolutions();
-    if (!offered.isEmpty()) {
-        best = 0;
-        for (int r : offered)
-            if (r <= dotsPerInch && r > best)
-                best = r;
-        if (best == 0)
-            best = dotsPerInch;
-    }
-    printer_->setResolution(best);
+    // Qt renders every job itself (as PDF for the print system), so the
+    // resolution asked for is the one the job gets.
+    printer_->setResolution(dotsPerInch);
 }
 
 QString QtPageSetup::settingsText() const
