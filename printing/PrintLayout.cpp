@@ -145,7 +145,7 @@ void printerWidthAlert(Platform& platform)
     platform.plainAlert(QString(), kPrinterWidthAlert);
 }
 
-void PrintSpecial(Platform& platform, QString& printSU, int narrowestWidth, const PrintJob& job,
+void printWithSetup(Platform& platform, QString& printSU, int narrowestWidth, const PrintJob& job,
                   int& CurrentSize, const CaptionDrawer& drawCaption)
 {
     const std::unique_ptr<PageSetup> setup = platform.newPageSetup();

@@ -66,7 +66,7 @@ void layOutPrint(PrintSurface& surface, const PrintJob& job, int& CurrentSize, c
 // The whole print: a page setup restored from `printSU` at kPrintResolution,
 // the print dialog, the width tests against `narrowestWidth` (the printer-width
 // alert), `printSU` updated from the confirmed job, then the layout.
-void PrintSpecial(Platform& platform, QString& printSU, int narrowestWidth, const PrintJob& job,
+void printWithSetup(Platform& platform, QString& printSU, int narrowestWidth, const PrintJob& job,
                   int& CurrentSize, const CaptionDrawer& drawCaption);
 
 // The printer-width alert, as the page setup command shows it too.

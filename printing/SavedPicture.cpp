@@ -79,7 +79,7 @@ bool writePictFile(const QImage& picture, const QString& path)
     return file.commit();
 }
 
-void SaveGraphicsFile(Platform& platform, const SavedPictureParts& parts)
+void savePictureToDesktop(Platform& platform, const SavedPictureParts& parts)
 {
     const QImage picture = composeSavedPicture(parts);
     const QString desktop = platform.desktopFolder();

@@ -38,6 +38,6 @@ bool writePictFile(const QImage& picture, const QString& path);
 
 // Composes the picture and writes it to the desktop under its name; the
 // alert "Couldn't save the file" when that cannot be done.
-void SaveGraphicsFile(Platform& platform, const SavedPictureParts& parts);
+void savePictureToDesktop(Platform& platform, const SavedPictureParts& parts);
 
 } // namespace zub

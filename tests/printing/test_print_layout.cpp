@@ -248,7 +248,7 @@ TEST(PrintLayout, CaptionSizeIsRestoredWhenDrawingFails)
 
 // ---- the whole print: page setup, print dialog, width tests ----
 
-class PrintSpecialTest : public ::testing::Test {
+class PrintWithSetupTest : public ::testing::Test {
 protected:
     void run(int first = 3, int last = 3, int options = 7)
     {
@@ -258,7 +258,7 @@ protected:
             sizesSeen.append(sz);
             return 30;
         };
-        PrintSpecial(platform, printSU, 275, job(first, last, options), size, captions.drawer());
+        printWithSetup(platform, printSU, 275, job(first, last, options), size, captions.drawer());
     }
 
     test::ScriptedPlatform platform;
@@ -267,7 +267,7 @@ protected:
     QList<int> sizesSeen;
 };
 
-TEST_F(PrintSpecialTest, PrintsAtFourHundredDotsAndKeepsThePageSetup)
+TEST_F(PrintWithSetupTest, PrintsAtFourHundredDotsAndKeepsThePageSetup)
 {
     platform.printerDpi = 600;
     run();
@@ -286,7 +286,7 @@ TEST_F(PrintSpecialTest, PrintsAtFourHundredDotsAndKeepsThePageSetup)
     EXPECT_EQ(printSU, QStringLiteral("page 540x720")) << "the stored setup seeds the next print";
 }
 
-TEST_F(PrintSpecialTest, CancelledPrintDialogPrintsNothingAndChangesNothing)
+TEST_F(PrintWithSetupTest, CancelledPrintDialogPrintsNothingAndChangesNothing)
 {
     printSU = QStringLiteral("page 500x700");
     platform.printAnswers = { false };
@@ -299,7 +299,7 @@ TEST_F(PrintSpecialTest, CancelledPrintDialogPrintsNothingAndChangesNothing)
     EXPECT_TRUE(platform.alerts.isEmpty());
 }
 
-TEST_F(PrintSpecialTest, StoredSetupNarrowerThanThePanelAlertsBeforeTheDialog)
+TEST_F(PrintWithSetupTest, StoredSetupNarrowerThanThePanelAlertsBeforeTheDialog)
 {
     printSU = QStringLiteral("page 200x720");
     run();
@@ -311,7 +311,7 @@ TEST_F(PrintSpecialTest, StoredSetupNarrowerThanThePanelAlertsBeforeTheDialog)
     EXPECT_EQ(size, 18);
 }
 
-TEST_F(PrintSpecialTest, PageNarrowerThanThePanelAlertsAfterTheDialogAndDrawsNothing)
+TEST_F(PrintWithSetupTest, PageNarrowerThanThePanelAlertsAfterTheDialogAndDrawsNothing)
 {
     platform.printablePage = { 270, 720 }; // 270 device pixels at 72 dpi
     run();

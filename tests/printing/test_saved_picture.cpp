@@ -139,7 +139,7 @@ protected:
 
 TEST_F(SaveToDesktop, WritesAPictFileThatImageMagickReads)
 {
-    SaveGraphicsFile(platform, parts(12, 3, 40));
+    savePictureToDesktop(platform, parts(12, 3, 40));
     EXPECT_TRUE(platform.alerts.isEmpty());
     EXPECT_EQ(desktopFiles(), QStringList { "ZUB_012-003.pct" });
     const QImage decoded = decode(QDir(desktop).filePath(QStringLiteral("ZUB_012-003.pct")));
@@ -155,8 +155,8 @@ TEST_F(SaveToDesktop, WritesAPictFileThatImageMagickReads)
 
 TEST_F(SaveToDesktop, SavingAgainReplacesTheFile)
 {
-    SaveGraphicsFile(platform, parts(500, 100, 40));
-    SaveGraphicsFile(platform, parts(500, 100, 90));
+    savePictureToDesktop(platform, parts(500, 100, 40));
+    savePictureToDesktop(platform, parts(500, 100, 90));
     EXPECT_TRUE(platform.alerts.isEmpty());
     EXPECT_EQ(desktopFiles(), QStringList { "ZUB_500-100.pct" });
     expectPlaces(decode(QDir(desktop).filePath(QStringLiteral("ZUB_500-100.pct"))), 90);
@@ -173,7 +173,7 @@ TEST_F(SaveToDesktop, UnwritableDesktopAlerts)
                            Case { "none", QString() } }) {
         platform.alerts.clear();
         platform.desktop = c.desktop;
-        SaveGraphicsFile(platform, parts());
+        savePictureToDesktop(platform, parts());
         ASSERT_EQ(platform.alerts.size(), 1) << c.why;
         EXPECT_EQ(platform.alerts[0].kind, QStringLiteral("caution"));
         EXPECT_EQ(platform.alerts[0].title, QStringLiteral("This sucks"));
@@ -185,7 +185,7 @@ TEST_F(SaveToDesktop, UnwritableDesktopAlerts)
     platform.alerts.clear();
     platform.desktop = desktop;
     ASSERT_TRUE(QDir(desktop).mkdir(QStringLiteral("ZUB_012-003.pct")));
-    SaveGraphicsFile(platform, parts());
+    savePictureToDesktop(platform, parts());
     EXPECT_EQ(platform.alerts.size(), 1);
     EXPECT_EQ(desktopFiles(), QStringList { "ZUB_012-003.pct" });
 }
@@ -193,7 +193,7 @@ TEST_F(SaveToDesktop, UnwritableDesktopAlerts)
 TEST_F(SaveToDesktop, FailedWriteLeavesTheEarlierFileWhole)
 {
     const QString path = QDir(desktop).filePath(QStringLiteral("ZUB_012-003.pct"));
-    SaveGraphicsFile(platform, parts());
+    savePictureToDesktop(platform, parts());
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     const QByteArray before = earlier.readAll();
