@@ -1,6 +1,7 @@
 #include "shell/Wiring.h"
 
 #include "about/About.h"
+#include "navigation/ContextMenus.h"
 #include "navigation/Navigation.h"
 #include "prefs/PrefsCommand.h"
 #include "search/Search.h"
@@ -12,6 +13,7 @@ void wireSubsystems(ZUBwindow& window, MenuBar1& menuBar)
     wireNavigation(window, menuBar);
     wireSearch(window, menuBar);
     wirePrefsSheet(window, menuBar);
+    wireContextMenus(window);
     wireAbout(window, menuBar);
 }
 

@@ -1,0 +1,168 @@
+#include "navigation/ContextMenus.h"
+
+#include "captions/DisplayRules.h"
+#include "navigation/ContextMenuRules.h"
+#include "navigation/LinkCommands.h"
+#include "platform/Platform.h"
+#include "prefs/Favourites.h"
+#include "printing/SavedPicture.h"
+#include "search/Search.h"
+#include "shell/Media.h"
+#include "shell/PictureCanvas.h"
+#include "shell/ZUBwindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace zub {
+
+namespace {
+
+// Menus read "&" as the mark of an access key; words show it as written.
+void appendItems(QMenu& base, const QStringList& texts)
+{
+    for (QString text : texts)
+        base.addAction(text.replace(u'&', QStringLiteral("&&")));
+}
+
+QString itemText(const QAction* hitItem)
+{
+    return hitItem ? hitItem->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
+}
+
+QString favouritesItem(const ZUBwindow& w)
+{
+    return favouritesItemText(w.favs.FavNumb, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+}
+
+// The picture row at the top of the caption area.
+int captionScroll(const ZUBwindow& w)
+{
+    return w.ScrollBar1->isHidden() ? 0 : w.ScrollBar1->value();
+}
+
+// The favourite toggle on the caption shown: added silently, removed after
+// the removal dialog; the caption and the buttons are then drawn again.
+void toggleShownFavourite(ZUBwindow& w)
+{
+    const FavToggleCalls calls {
+        [&w](int panel, int caption) {
+            return captionLabel(panel, caption,
+                                firstLine(w.getCaptionText(panel, caption, static_cast<int>(CaptionTextMode::Copy))),
+                                w.favs.PrefsFavCaptLength);
+        },
+        [] { return platform().nowSeconds(); },
+        [] { return confirmFavouriteRemoval(); },
+    };
+    const Position shown { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum };
+    if (toggleFavourite({ w.favs.FavNumb, w.favs.FavCapt, w.favs.favDate }, shown, calls) == FavToggle::NothingShown)
+        return;
+    w.doCurrentCaption();
+    w.updatePanelCaptEFs();
+}
+
+// The caption shown with its panel, as a picture file on the desktop.
+void saveShownCaption(ZUBwindow& w)
+{
+    const Picture caption = w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false);
+    const Picture panel = w.getPanelPict(w.shown.CurrentPanelNum);
+    const Picture rights = media::Copywrongwhite();
+    SavedPictureParts parts;
+    parts.panel = w.shown.CurrentPanelNum;
+    parts.caption = w.shown.CurrentCaptNum;
+    parts.panelPicture = panel ? *panel : QImage();
+    parts.captionPicture = caption ? *caption : QImage();
+    parts.rightsPicture = rights ? *rights : QImage();
+    parts.rightsAt = w.copywrong->geometry().topLeft() - QPoint(0, 30);
+    savePictureToDesktop(platform(), parts);
+}
+
+void searchFor(ZUBwindow& w, const QString& terms, SearchPart part)
+{
+    w.search.searchTerms = terms;
+    w.search.SearchCapts = part == SearchPart::Captions;
+    w.search.searchAuths = part == SearchPart::Submitters;
+    w.search.searchURLs = part == SearchPart::Links;
+    searchThroughSheet(w);
+}
+
+// The three items both menus share; true when the decision was one of them.
+bool captionCommand(ZUBwindow& w, const ContextDecision& d)
+{
+    switch (d.action) {
+    case ContextAction::CopyCaption:
+        platform().setClipboardText(w.shown.currentCaptPlain);
+        return true;
+    case ContextAction::Favourites:
+        toggleShownFavourite(w);
+        return true;
+    case ContextAction::Save:
+        if (w.shown.CurrentPanelNum > 0)
+            saveShownCaption(w);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool ZUBpanel_ConstructContextualMenu(ZUBwindow& w, QMenu& base, int, int)
+{
+    appendItems(base, captionCommandItems(favouritesItem(w)));
+    return true;
+}
+
+bool CaptCanv_ConstructContextualMenu(ZUBwindow& w, QMenu& base, int x, int y)
+{
+    const WordPositions table { w.shown.wordPosX, w.shown.WordPosY, w.shown.wordPosW };
+    appendItems(base, captionMenuItems(table, x, y, captionScroll(w), favouritesItem(w)));
+    return true;
+}
+
+bool ZUBpanel_ContextualMenuAction(ZUBwindow& w, QAction* hitItem)
+{
+    captionCommand(w, decideContextAction(itemText(hitItem)));
+    return false;
+}
+
+bool CaptCanv_ContextualMenuAction(ZUBwindow& w, QAction* hitItem)
+{
+    const ContextDecision d = decideContextAction(itemText(hitItem));
+    if (captionCommand(w, d))
+        return false;
+    switch (d.action) {
+    case ContextAction::Email:
+        if (emailActionAllowed(w.shown.CaptionURL))
+            sendEmail(w.links.EmailNag, w.shown.CaptionURL, w.shown.currentCaptPlain);
+        break;
+    case ContextAction::GoTo:
+        if (webActionAllowed(w.shown.CaptionURL))
+            followWebLink(w.links.WebLinkNag, w.shown.CaptionURL);
+        break;
+    case ContextAction::CopyQuoted:
+        platform().setClipboardText(d.quoted);
+        break;
+    case ContextAction::Search:
+        searchFor(w, d.quoted, d.part);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void wireContextMenus(ZUBwindow& w)
+{
+    w.ZUBpanel->onConstructContextualMenu = [&w](QMenu& menu, int x, int y) {
+        return ZUBpanel_ConstructContextualMenu(w, menu, x, y);
+    };
+    w.ZUBpanel->onContextualMenuAction = [&w](QAction* chosen) { return ZUBpanel_ContextualMenuAction(w, chosen); };
+    w.CaptCanv->onConstructContextualMenu = [&w](QMenu& menu, int x, int y) {
+        return CaptCanv_ConstructContextualMenu(w, menu, x, y);
+    };
+    w.CaptCanv->onContextualMenuAction = [&w](QAction* chosen) { return CaptCanv_ContextualMenuAction(w, chosen); };
+}
+
+} // namespace zub
