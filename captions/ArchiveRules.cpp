@@ -3,6 +3,7 @@
 #include "captions/CaptionText.h"
 #include "platform/MacRoman.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -89,7 +90,8 @@ int captionCountAt(const QString& numList, int panel)
 {
     if (panel < 1 || panel > kLastPanel)
         return 0;
-    return readAsNumber(numList.mid(3 * panel - 3, 3));
+    // Three characters can still spell "9e9" or "-1": a count is 0 to 999.
+    return std::clamp(readAsNumber(numList.mid(3 * panel - 3, 3)), 0, kMaxCaptionCount);
 }
 
 QString fatalAlertTitle()

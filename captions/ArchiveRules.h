@@ -48,7 +48,8 @@ QString countListText(const QByteArray& raw);
 bool countListValid(const QString& numList);
 // The count of `panel`: characters 3p-2..3p read as a decimal number (leading
 // blanks, a sign, digits, a fraction and an exponent as a decimal reader takes
-// them), the fraction dropped; 0 when they spell no number or lie outside the list.
+// them), the fraction dropped, then kept within 0..kMaxCaptionCount; 0 when
+// they spell no number or lie outside the list.
 int captionCountAt(const QString& numList, int panel);
 
 // --- fatal archive alerts ---

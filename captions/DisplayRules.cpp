@@ -63,10 +63,10 @@ bool historyInsert(QList<int>& PrevNumb, QStringList& Prevcapt, int key, const Q
 
 QList<int> dealRandomCycle(int panel, const CaptionCountFn& count, const ShuffleFn& shuffle)
 {
-    const int n = count(panel);
+    // Whatever the count source says, a cycle holds at most the largest count.
+    const int n = std::clamp(count(panel), 0, kMaxCaptionCount);
     QList<int> cycle;
-    if (n > 0)
-        cycle.reserve(n + 1);
+    cycle.reserve(n + 1);
     for (int c = 1; c <= n; ++c)
         cycle.append(c);
     shuffle(cycle);
@@ -148,7 +148,7 @@ NavButtons captionButtons(int panel, int caption, int captionCount)
         return {false, panel != 1, true, true};
     if (caption == 2)
         return {false, true, true, true};
-    if (caption == captionCount - 1)
+    if (static_cast<long long>(caption) == static_cast<long long>(captionCount) - 1)
         return {true, true, true, false};
     if (caption == captionCount)
         return {true, true, panel != kLastPanel, false};

@@ -194,18 +194,47 @@ TEST(CountList, ReadsThreeCharactersPerPanel)
     put(2, "  7");
     put(3, "1.9");
     put(4, "abc");
-    put(5, "-05");
+    put(5, "005");
     put(6, "9x1");
     put(499, "100");
     put(500, "123");
     const std::vector<std::pair<int, int>> expected = {
-        {1, 12}, {2, 7}, {3, 1}, {4, 0}, {5, -5}, {6, 9}, {52, 0}, {499, 100}, {500, 123}};
+        {1, 12}, {2, 7}, {3, 1}, {4, 0}, {5, 5}, {6, 9}, {52, 0}, {499, 100}, {500, 123}};
     for (const auto& [panel, count] : expected)
         EXPECT_EQ(zub::captionCountAt(list, panel), count) << panel;
     EXPECT_EQ(zub::captionCountAt(list, 0), 0);
     EXPECT_EQ(zub::captionCountAt(list, 501), 0);
     EXPECT_EQ(zub::captionCountAt(QStringLiteral("012"), 2), 0); // past a short list
 }
+
+// Three characters can spell numbers far outside a count: every count
+// read stays within 0..999.
+struct CountCase {
+    const char* three;
+    int count;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << '"' << c.three << '"'; }
+
+class CountListRange : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountListRange, KeepsEveryCountWithinZeroTo999)
+{
+    QString list(1500, u'0');
+    list.replace(3 * 7 - 3, 3, QString::fromLatin1(GetParam().three));
+    EXPECT_EQ(zub::captionCountAt(list, 7), GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CountListRange, ::testing::Values(
+    CountCase{"9e9", 999},
+    CountCase{"9e8", 999},
+    CountCase{"1e3", 999},
+    CountCase{"999", 999},
+    CountCase{" -1", 0},
+    CountCase{"-99", 0},
+    CountCase{"-9e", 0},
+    CountCase{"  0", 0},
+    CountCase{"1e2", 100}));
 
 TEST(CountList, BytesAreCharacters)
 {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
 using namespace zub;
 
@@ -192,6 +195,43 @@ TEST(RandomCycle, EmptyPanelKeepsOnlyItsOwner)
     EXPECT_EQ(cycle, (QList<int>{9}));
     randomCycleUpkeep(cycle, 9, 0, count, reverseShuffle);
     EXPECT_EQ(cycle, (QList<int>{9}));
+}
+
+// Whatever a count source returns, the cycle holds at most the largest
+// count: a huge count once reserved and filled gigabytes.
+struct CycleCountCase {
+    const char* name;
+    int count;
+    qsizetype captions; // in the dealt cycle, owner not counted
+};
+
+void PrintTo(const CycleCountCase& c, std::ostream* os) { *os << c.name; }
+
+class RandomCycleCount : public ::testing::TestWithParam<CycleCountCase> {};
+
+TEST_P(RandomCycleCount, DealsAtMostTheLargestCount)
+{
+    const int n = GetParam().count;
+    const QList<int> cycle = dealRandomCycle(7, [n](int) { return n; }, [](QList<int>&) {});
+    ASSERT_EQ(cycle.size(), GetParam().captions + 1);
+    EXPECT_EQ(cycle.first(), 7);
+    for (qsizetype i = 1; i < cycle.size(); ++i)
+        EXPECT_EQ(cycle[i], i);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RandomCycleCount, ::testing::Values(
+    CycleCountCase{"largestInt", INT_MAX, 999},
+    CycleCountCase{"thousand", 1000, 999},
+    CycleCountCase{"largestCount", 999, 999},
+    CycleCountCase{"minusOne", -1, 0},
+    CycleCountCase{"smallestInt", INT_MIN, 0}),
+    [](const ::testing::TestParamInfo<CycleCountCase>& info) { return std::string(info.param.name); });
+
+TEST(Buttons, CaptionButtonsForAnyCount)
+{
+    // The row "caption = N - 1" must not overflow for the smallest count.
+    EXPECT_EQ(captionButtons(7, 5, INT_MIN), (NavButtons{true, true, true, true}));
+    EXPECT_EQ(captionButtons(7, INT_MAX, INT_MAX), (NavButtons{true, true, true, false}));
 }
 
 // ---- randomCaption's choice when the cycle does not serve ----
