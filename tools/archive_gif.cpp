@@ -8,6 +8,9 @@
 
 #include <gif_lib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -349,10 +352,17 @@ bool writePanelGif(const std::string& path, const Scene& scene, std::uint64_t se
     cv.fillRect(0, 0, 2, N - 1, Black);
     cv.fillRect(N - 3, 0, N - 1, N - 1, Black);
 
-    int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
-    if (!gif)
+    // giflib's own open creates files readable by their owner only; the
+    // archive's other files are created as the umask allows, and so are these.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
+    int error = 0;
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
+    if (!gif) {
+        ::close(fd);
+        return false;
+    }
     ColorMapObject* map = GifMakeMapObject(ColourCount, kPalette);
     bool ok = map && EGifPutScreenDesc(gif, N, N, 8, White, map) == GIF_OK
               && EGifPutImageDesc(gif, 0, 0, N, N, false, nullptr) == GIF_OK;

@@ -13,12 +13,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -330,6 +333,36 @@ TEST(MakeArchive, StressSizeGives999CaptionsToEveryPanel)
         EXPECT_EQ(f.readAll().count('\r'), 999) << p;
     }
 }
+
+// Every file of the archive is created as the umask allows, pictures
+// included: another user of the machine must be able to read them.
+class MakeArchivePermissions : public ::testing::TestWithParam<mode_t> {
+protected:
+    void TearDown() override { ::umask(saved_); }
+    mode_t saved_ = ::umask(022);
+};
+
+TEST_P(MakeArchivePermissions, FollowTheUmask)
+{
+    ::umask(GetParam());
+    QTemporaryDir dir;
+    ASSERT_EQ(runGenerator({QStringLiteral("--out"), dir.path()}), 0);
+    const mode_t expected = 0666 & ~GetParam();
+    int files = 0;
+    for (const char* folder : {"ZUB_GIFs", "ZUB_Captions"}) {
+        const QDir d(dir.filePath(QLatin1String(folder)));
+        for (const QString& name : d.entryList(QDir::Files)) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(d.filePath(name)).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, expected) << folder << '/' << name.toStdString();
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 497 + 498);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umask, MakeArchivePermissions, ::testing::Values(mode_t(022), mode_t(002), mode_t(077)),
+    [](const ::testing::TestParamInfo<mode_t>& info) { return "umask" + QStringLiteral("%1").arg(info.param, 3, 8, QLatin1Char('0')).toStdString(); });
 
 struct BadArgs { const char* why; QStringList args; };
 
