@@ -5,11 +5,11 @@
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
+#include "shell/DebugLog.h"
 #include "shell/PictureCanvas.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,11 +27,8 @@ bool writeDebugLog(const QString& stamp)
     const QFileInfo debugFolder(QDir(applicationFolder()).filePath(QStringLiteral("debug")));
     if (!debugFolder.isDir())
         return false;
-    QFile log(QDir(debugFolder.absoluteFilePath()).filePath(QStringLiteral("ZUB_log.txt")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    const QByteArray line = (stamp + lineEnd()).toUtf8();
-    return log.write(line) == line.size();
+    return writeLogFile(QDir(debugFolder.absoluteFilePath()).filePath(QStringLiteral("ZUB_log.txt")),
+                        (stamp + lineEnd()).toUtf8());
 }
 
 } // namespace

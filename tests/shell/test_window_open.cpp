@@ -54,6 +54,22 @@ TEST_F(Opening, UnwritableLogDoesNotStopTheStart)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(Opening, DebugLogThatIsALinkLeavesItsTargetAlone)
+{
+    QDir().mkpath(bundle->appFolder() + QStringLiteral("/debug"));
+    const QString target = bundle->root() + QStringLiteral("/precious");
+    QFile precious(target);
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.write("keep me\n");
+    precious.close();
+    ASSERT_TRUE(QFile::link(target, logPath()));
+    ZUBwindow& w = open();
+    ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
+    EXPECT_EQ(precious.readAll(), QByteArray("keep me\n"));
+    EXPECT_FALSE(w.debugOn);
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(Opening, DisclaimerCentredAtTheTopAndTheBarUntouched)
 {
     ZUBwindow& w = open();
