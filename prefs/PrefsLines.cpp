@@ -32,6 +32,12 @@ bool startsWith(const QString& line, const char* tag)
     return line.startsWith(QLatin1String(tag), Qt::CaseInsensitive);
 }
 
+// A caption that this count list does not know but another one might.
+bool unknownToThisList(int panel, int caption)
+{
+    return panelExists(panel) && caption >= 1 && caption <= kMaxCaptionCount;
+}
+
 bool is(const QString& line, const char* tag)
 {
     return line.compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
@@ -71,10 +77,18 @@ QStringList prefsLines(const PrefsData& d)
         lines << QStringLiteral("<winsize=") + QString::number(d.windowHeight) + QLatin1Char('>');
     if (d.prefRemcaption)
         lines << QStringLiteral("<caption=") + padded(static_cast<long long>(d.panel) * kCaptionKeyBase + d.caption, 6) + QLatin1Char('>');
+    for (const QString& line : d.unusedLines) {
+        if (!d.prefRemcaption && startsWith(line, "<caption="))
+            lines << line;
+    }
     lines << QStringLiteral("<font=") + d.CurrentFont + QLatin1Char('>');
     lines << QStringLiteral("<fontsize=") + padded(d.CurrentSize, 3) + QLatin1Char('>');
     for (const Favourite& f : d.favourites)
         lines << QStringLiteral("<fav=") + padded(f.key, 6) + timeDigits(f.time) + QLatin1Char('>');
+    for (const QString& line : d.unusedLines) {
+        if (startsWith(line, "<fav="))
+            lines << line;
+    }
     return lines;
 }
 
@@ -88,14 +102,24 @@ QString prefsText(const PrefsData& data)
 
 QStringList prefsTextLines(const QString& text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The last line end leaves an empty piece behind it.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    // A line ends at a carriage return, a line feed or both in that order:
+    // files from the archive's home system end their lines with returns.
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
+    // Text after the last line end is a line too; the last line end leaves
+    // no empty line behind it.
+    if (start < n)
+        lines.append(text.mid(start));
     return lines;
 }
 
@@ -111,6 +135,8 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
     d.prefRemcaption = false;
     d.prefRemWinSize = false;
     d.prefShowURL = false;
+    d.unusedLines.clear();
+    qsizetype keptCaption = -1;
 
     for (const QString& line : lines) {
         if (startsWith(line, "<fav=")) {
@@ -120,6 +146,8 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
             // label is made; such lines only come from a hand-edited file.
             if (!panelExists(panel) || caption < 1 || caption > numberOfCaptions(panel)) {
                 ++r.favouritesSkipped;
+                if (unknownToThisList(panel, caption))
+                    d.unusedLines.append(line);
                 continue;
             }
             d.favourites.append({captionKey(panel, caption), readDecimal(line.mid(11, 15))});
@@ -142,6 +170,14 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
             const bool rejected =
                 !panelExists(panel) || caption < 1 || caption > numberOfCaptions(panel);
             r.captionRejected = rejected;
+            // Only the last caption line counts, kept or not.
+            if (keptCaption >= 0)
+                d.unusedLines.removeAt(keptCaption);
+            keptCaption = -1;
+            if (rejected && unknownToThisList(panel, caption)) {
+                keptCaption = d.unusedLines.size();
+                d.unusedLines.append(line);
+            }
             if (rejected) {
                 d.prefRemcaption = false;
             } else {

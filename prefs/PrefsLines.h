@@ -34,6 +34,10 @@ struct PrefsData {
     QString CurrentFont = QStringLiteral("Helvetica");
     int CurrentSize = 18;
     QList<Favourite> favourites;
+    // "<fav=" and "<caption=" lines the count list of this run does not
+    // know: kept as read and written back, so that a damaged archive does
+    // not cost what the user saved.
+    QStringList unusedLines;
 };
 
 // The defaults set at every start, file or no file. RAMusage, the position
@@ -41,13 +45,16 @@ struct PrefsData {
 // version: answered and below 0x1000 gives false, otherwise true.
 void applyPrefsDefaults(PrefsData& data, std::optional<int> systemVersion);
 
-// The file's lines in the writer's order, without line ends.
+// The file's lines in the writer's order, without line ends. A kept
+// "<caption=" line stands in for the caption line when prefRemcaption is
+// off; kept "<fav=" lines follow the favourites.
 QStringList prefsLines(const PrefsData& data);
 
 // The lines joined into file text, each ended by a line feed.
 QString prefsText(const PrefsData& data);
 
-// File text split into lines; a carriage return before a line feed goes.
+// File text split into lines at carriage returns, line feeds and the pair
+// of both.
 QStringList prefsTextLines(const QString& text);
 
 // Label of a favourite, made by the window from the caption's text, with
@@ -67,6 +74,9 @@ struct PrefsReadResult {
 // wins, letter case ignored). "<fav=" lines whose panel does not exist or
 // whose caption lies outside 1..count(panel) are skipped, and so is a
 // "<caption=" line with a caption below 1: the window could not show them.
+// Those naming an existing panel and a caption of 1..kMaxCaptionCount go to
+// unusedLines (for "<caption=" only the last line's, when refused): another
+// count list may know them.
 PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
                                const CaptionCountFn& numberOfCaptions,
                                const FavouriteLabelFn& makeLabel);

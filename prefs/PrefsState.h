@@ -4,6 +4,7 @@
 #include "shell/Vocabulary.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zub {
 
@@ -16,6 +17,8 @@ struct PrefsState {
     bool prefRemcaption = false;
     bool prefRemWinSize = false;
     bool prefShowURL = false;
+    // Preferences lines this run's archive could not use, saved again.
+    QStringList unusedLines;
 };
 
 } // namespace zub

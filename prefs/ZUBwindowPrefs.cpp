@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "prefs/PrefsLines.h"
 #include "prefs/PrefsFile.h"
+#include "prefs/PrefsFileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,7 @@ PrefsData currentPrefs(const ZUBwindow& w)
     data.caption = w.shown.CurrentCaptNum;
     data.CurrentFont = w.prefs.CurrentFont;
     data.CurrentSize = w.prefs.CurrentSize;
+    data.unusedLines = w.prefs.unusedLines;
     for (qsizetype i = 1; i < w.favs.FavNumb.size(); ++i)
         data.favourites.append({ w.favs.FavNumb[i], w.favs.favDate.value(i) });
     return data;
@@ -60,6 +62,7 @@ void applyPrefs(ZUBwindow& w, const PrefsData& data)
     w.shown.CurrentCaptNum = data.caption;
     w.prefs.CurrentFont = data.CurrentFont;
     w.prefs.CurrentSize = data.CurrentSize;
+    w.prefs.unusedLines = data.unusedLines;
 }
 
 } // namespace
@@ -68,15 +71,14 @@ void ZUBwindow::PrefsLoad()
 {
     PrefsData data = currentPrefs(*this);
     data.favourites.clear();
+    data.unusedLines.clear();
     applyPrefsDefaults(data, platform().systemVersion());
     applyPrefs(*this, data);
 
-    const QString path = prefsPath();
-    QFile file(path);
-    if (path.isEmpty() || !file.exists() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readPrefsFile(prefsPath());
+    if (!bytes)
         return;
-    const QStringList lines = prefsTextLines(QString::fromUtf8(file.readAll()));
-    file.close();
+    const QStringList lines = prefsTextLines(QString::fromUtf8(*bytes));
 
     // The cache mode comes first so the favourites' captions are read under it.
     PrefsReadResult read = readPrefsLines(

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 using namespace zub;
 
@@ -82,11 +84,46 @@ TEST(PrefsWriter, LeavesOutLinesWhoseConditionFails)
     EXPECT_EQ(prefsText(d), QStringLiteral("<font=Zapf Chancery>\n<fontsize=009>\n"));
 }
 
-TEST(PrefsText, SplitsAtLineEnds)
+struct LineEndCase {
+    const char* name;
+    QString text;
+    QStringList lines;
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+
+class PrefsLineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(PrefsLineEnds, EndEveryLine)
 {
-    EXPECT_EQ(prefsTextLines(QStringLiteral("<sounds>\r\n<URLs>\n")), (QStringList{"<sounds>", "<URLs>"}));
-    EXPECT_EQ(prefsTextLines(QStringLiteral("<sounds>")), (QStringList{"<sounds>"}));
-    EXPECT_TRUE(prefsTextLines(QString()).isEmpty());
+    EXPECT_EQ(prefsTextLines(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrefsLineEnds, ::testing::Values(
+    LineEndCase{"lineFeeds", "<sounds>\n<URLs>\n", {"<sounds>", "<URLs>"}},
+    LineEndCase{"carriageReturns", "<sounds>\r<URLs>\r<fav=007001000000000000001>\r",
+                {"<sounds>", "<URLs>", "<fav=007001000000000000001>"}},
+    LineEndCase{"both", "<sounds>\r\n<URLs>\r\n", {"<sounds>", "<URLs>"}},
+    LineEndCase{"mixed", "<sounds>\r<URLs>\n<font=Times>\r\n<fontsize=012>",
+                {"<sounds>", "<URLs>", "<font=Times>", "<fontsize=012>"}},
+    LineEndCase{"lineFeedThenReturn", "<sounds>\n\r<URLs>", {"<sounds>", "", "<URLs>"}},
+    LineEndCase{"noLineEnd", "<sounds>", {"<sounds>"}},
+    LineEndCase{"empty", "", {}}),
+    [](const ::testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
+
+TEST(PrefsText, CarriageReturnFileKeepsEverySettingThroughASave)
+{
+    PrefsData d;
+    d.prefSounds = d.prefShowURL = d.prefRemcaption = true;
+    d.panel = 7;
+    d.caption = 2;
+    d.CurrentFont = QStringLiteral("Times");
+    d.favourites = {{7001, 5.0}};
+    QString text = prefsText(d);
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const PrefsReadResult r = read(prefsTextLines(text));
+    // Written again with line feeds, it says the same.
+    EXPECT_EQ(prefsText(r.data), prefsText(d));
 }
 
 struct ReadCase {
@@ -296,5 +333,78 @@ TEST(PrefsWriter, KeepsFavouriteTimesWithinFifteenDigits)
     EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("<fav=007012999999999999999>"));
     EXPECT_EQ(lines.last(), QStringLiteral("<fav=001001000000000000000>"));
 }
+
+} // namespace
+
+namespace {
+
+// ---- what one damaged run keeps for the next ----
+
+// Counts of a damaged list (every count 0) and of the repaired one.
+int damagedCount(int) { return 0; }
+
+// One run: the file is read under `countDuring`, the user does `change`,
+// the file is written; then the next run reads it under the repaired list.
+struct KeptCase {
+    const char* name;
+    QStringList file;
+    std::function<void(PrefsData&)> change;
+    QStringList written;             // by the damaged run
+    QList<int> favouritesAfterRepair; // keys read by the repaired run
+    int captionAfterRepair;          // key of the remembered caption, 0 for none
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class PrefsKeptAcrossADamagedRun : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(PrefsKeptAcrossADamagedRun, ComesBackWhenTheArchiveIsRepaired)
+{
+    const KeptCase& c = GetParam();
+    PrefsData start;
+    applyPrefsDefaults(start, std::nullopt);
+    PrefsReadResult damaged = readPrefsLines(c.file, start, damagedCount, label);
+    if (c.change)
+        c.change(damaged.data);
+    const QStringList written = prefsLines(damaged.data);
+    EXPECT_EQ(written, c.written);
+
+    const PrefsReadResult repaired = read(written, start);
+    QList<int> keys;
+    for (const Favourite& f : repaired.data.favourites)
+        keys.append(f.key);
+    EXPECT_EQ(keys, c.favouritesAfterRepair);
+    EXPECT_EQ(repaired.data.prefRemcaption ? captionKey(repaired.data.panel, repaired.data.caption) : 0,
+              c.captionAfterRepair);
+    EXPECT_TRUE(repaired.data.unusedLines.isEmpty());
+}
+
+const QString kFav7 = QStringLiteral("<fav=007012000000000000042>");
+const QString kFav9 = QStringLiteral("<FAV=009003000000000000007> trailing");
+const QString kCaption = QStringLiteral("<caption=007011>");
+
+INSTANTIATE_TEST_SUITE_P(Table, PrefsKeptAcrossADamagedRun, ::testing::Values(
+    KeptCase{"favouritesAndCaptionKeptUnchanged",
+             {"<sounds>", kCaption, "<font=Helvetica>", kFav7, kFav9}, {},
+             {"<sounds>", "<MusicNotes>", kCaption, "<font=Helvetica>", "<fontsize=018>", kFav7, kFav9},
+             {7012, 9003}, 7011},
+    KeptCase{"favouriteAddedThisRunComesFirst",
+             {kFav7}, [](PrefsData& d) { d.favourites.append({5001, 1.0}); },
+             {"<MusicNotes>", "<font=Helvetica>", "<fontsize=018>",
+              "<fav=005001000000000000001>", kFav7},
+             {5001, 7012}, 0},
+    KeptCase{"captionRememberedThisRunReplacesTheKeptOne",
+             {kCaption}, [](PrefsData& d) { d.prefRemcaption = true; d.panel = 5; d.caption = 1; },
+             {"<MusicNotes>", "<caption=005001>", "<font=Helvetica>", "<fontsize=018>"},
+             {}, 5001},
+    KeptCase{"onlyTheLastCaptionLineCounts",
+             {kCaption, "<caption=009002>"}, {},
+             {"<MusicNotes>", "<caption=009002>", "<font=Helvetica>", "<fontsize=018>"},
+             {}, 9002},
+    KeptCase{"linesNoArchiveCanShowAreDropped",
+             {"<caption=052001>", "<fav=420001000000000000001>", "<fav=007000000000000000001>"}, {},
+             {"<MusicNotes>", "<font=Helvetica>", "<fontsize=018>"},
+             {}, 0}),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 
+#include "prefs/PrefsFileBytes.h"
 #include "shell/App.h"
 
 #include <QFile>
@@ -81,6 +82,41 @@ TEST_F(WindowPrefs, DamagedAndForeignLinesAreIgnored)
     EXPECT_EQ(w.windowHeight(), 451);
     EXPECT_EQ(w.prefs.CurrentFont, QStringLiteral("Helvetica"));
     EXPECT_EQ(w.prefs.CurrentSize, 18);
+}
+
+TEST_F(WindowPrefs, OversizedFileIsReadAsNoFile)
+{
+    bundle->writePrefs({ QStringLiteral("<URLs>"), QStringLiteral("<font=Helvetica>"),
+                         QString(zub::kMaxPrefsFileBytes, u'x') });
+    ZUBwindow& w = open();
+    EXPECT_FALSE(w.prefs.prefShowURL);
+    EXPECT_TRUE(w.prefs.prefSounds);
+}
+
+TEST_F(WindowPrefs, DamagedArchiveRunKeepsFavouritesAndCaptionForTheRepairedOne)
+{
+    const QStringList saved { QStringLiteral("<caption=007012>"), QStringLiteral("<font=Helvetica>"),
+                              QStringLiteral("<fav=007012000000123456789>"),
+                              QStringLiteral("<fav=009002000000000000042>") };
+    bundle->writePrefs(saved);
+    bundle->writeCountList(QByteArray(1500, 'x'));
+    {
+        ZUBwindow& damaged = open();
+        EXPECT_EQ(damaged.favs.FavNumb, (QList<int> { 0 }));
+        EXPECT_FALSE(damaged.prefs.prefRemcaption);
+        damaged.close();
+    }
+    EXPECT_EQ(bundle->readPrefs(), (QStringList { QStringLiteral("<MusicNotes>"), saved[0], saved[1],
+                                                  QStringLiteral("<fontsize=018>"), saved[2], saved[3] }));
+    delete window;
+    window = nullptr;
+    resetQuitRequest();
+    writeArchive([](int panel) { return panel == 9 ? 2 : 14; });
+    ZUBwindow& repaired = open();
+    EXPECT_EQ(repaired.favs.FavNumb, (QList<int> { 0, 7012, 9002 }));
+    EXPECT_TRUE(repaired.prefs.prefRemcaption);
+    EXPECT_EQ(repaired.shown.CurrentPanelNum, 7);
+    EXPECT_EQ(repaired.shown.CurrentCaptNum, 12);
 }
 
 TEST_F(WindowPrefs, NoFileKeepsTheDefaults)

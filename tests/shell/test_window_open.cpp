@@ -66,7 +66,7 @@ TEST_F(Opening, DebugLogThatIsALinkLeavesItsTargetAlone)
     ZUBwindow& w = open();
     ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
     EXPECT_EQ(precious.readAll(), QByteArray("keep me\n"));
-    EXPECT_FALSE(w.debugOn);
+    EXPECT_FALSE(w.prefs.debugOn);
     EXPECT_TRUE(w.isVisible());
 }
 
