@@ -1,5 +1,6 @@
 #include "captions/CaptionLayout.h"
 
+#include "captions/CaptionBound.h"
 #include "captions/CaptionSurface.h"
 #include "captions/CaptionText.h"
 
@@ -205,12 +206,16 @@ CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, 
         out.currentCaptPlain.replace(kNoteChar, kAsciiNote);
 
     const bool linkLine = prefShowURL && !parts.link.isEmpty();
-    const QString layout = captionLayoutText(parts.captionText, parts.author, parts.link, linkLine);
     // Both passes measure on one surface of the picture's resolution, so
     // each character is measured once per text state.
     const QImage scratch = newPicture(60, 60);
     CaptionSurface surface(&scratch, CurrentFont, CurrentSize);
-    const CaptionMeasure measure = measureOn(surface, layout, width);
+    const CaptionMeasure measure = measureBoundedCaption(
+        parts.captionText, parts.author, parts.link, linkLine,
+        [&surface, width](const QString& layout) {
+            surface.restart();
+            return measureOn(surface, layout, width);
+        });
     const int N = measure.noteSize;
     const QImage note = makeNotePicture(musicnote, N);
 

@@ -1,5 +1,8 @@
 #include "captions/CaptionLayout.h"
 
+#include "captions/CaptionBound.h"
+#include "captions/CaptionText.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -10,6 +13,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 void PrintTo(const QString& s, std::ostream* os)
@@ -369,5 +373,69 @@ TEST_P(NarrowWidth, EndsWithACharacterOnEveryLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, NarrowWidth, ::testing::Values(1, 5, 10, 0, -5));
+
+// --- the bound on one caption ---
+
+// "abcd abcd ..." cut to n characters.
+QString words(qsizetype n)
+{
+    QString s;
+    s.reserve(n + 5);
+    while (s.size() < n)
+        s += QStringLiteral("abcd ");
+    return s.left(n);
+}
+
+struct BoundCase {
+    const char* name;
+    QString line;
+    int size;
+    qsizetype drawnAtMost; // caption characters drawn
+    bool cut;              // the ellipsis line is there
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class CaptionBound : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(CaptionBound, PictureAndWorkStayWithinTheBound)
+{
+    const BoundCase& c = GetParam();
+    const int width = 580;
+    const auto d = zub::DoCaptionGfx(c.line, 1, width, false, mono().font, c.size, true, false);
+    EXPECT_EQ(d.picture.width(), width);
+    EXPECT_LE(d.picture.height(), zub::kMaxCaptionPictureHeight);
+
+    // Entries: the caption's words, the ellipsis when cut, the submitter, the link.
+    const qsizetype n = d.wordPosW.size();
+    ASSERT_GE(n, 3);
+    const qsizetype captionEntries = n - 2 - (c.cut ? 1 : 0);
+    EXPECT_EQ(d.wordPosW.at(n - 3) == zub::kCaptionEllipsis, c.cut);
+    const QString drawn = d.wordPosW.mid(0, captionEntries).join(QString());
+    EXPECT_LE(drawn.size(), c.drawnAtMost);
+    EXPECT_TRUE(zub::splitCaptionLine(c.line).captionText.startsWith(drawn));
+    if (!c.cut) {
+        EXPECT_EQ(drawn, zub::splitCaptionLine(c.line).captionText);
+    }
+    EXPECT_LE(d.wordPosW.at(n - 2).size(), zub::kMaxCaptionNameChars + 2);
+    EXPECT_LE(d.wordPosW.at(n - 1).size(), zub::kMaxCaptionNameChars);
+    // The caption's own text is kept whole for copying and searching.
+    EXPECT_EQ(d.currentCaption, zub::splitCaptionLine(c.line).captionText);
+}
+
+QString withSubmitter(const QString& text) { return text + QStringLiteral("<*>--Someone"); }
+
+INSTANTIATE_TEST_SUITE_P(Table, CaptionBound, ::testing::Values(
+    BoundCase{"longestRealCaption", withSubmitter(words(1154)), 18, 1154, false},
+    BoundCase{"longestRealCaptionLargestText", withSubmitter(words(1154)), 96, 1154, false},
+    BoundCase{"atTheBound", withSubmitter(words(zub::kMaxCaptionChars)), 18, zub::kMaxCaptionChars, false},
+    BoundCase{"pastTheBound", withSubmitter(words(zub::kMaxCaptionChars + 1)), 18, zub::kMaxCaptionChars, true},
+    BoundCase{"oneMegabyte", withSubmitter(words(1000000)), 18, zub::kMaxCaptionChars, true},
+    BoundCase{"noBlanks", withSubmitter(QString(300000, u'x')), 18, zub::kMaxCaptionChars, true},
+    BoundCase{"atTheBoundLargestText", withSubmitter(words(zub::kMaxCaptionChars)), 96,
+              zub::kMaxCaptionChars, true},
+    BoundCase{"linkMarks", QStringLiteral("hi<*>") + QStringLiteral("<=\"a\">").repeated(100000), 18, 2,
+              false}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 } // namespace
