@@ -3,6 +3,9 @@
 #include "platform/PictRaster.h"
 
 #include <QIODevice>
+#include <QImageIOHandler>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -19,6 +22,15 @@
 #endif
 
 namespace zub::pict {
+
+namespace {
+
+// The raster opcodes of a picture may together cover its frame this many
+// times; a few small bitmaps each stretched over a large frame would
+// otherwise cost seconds for every kilobyte of file.
+constexpr int64_t kMaxDrawnFrames = 8;
+
+} // namespace
 
 using detail::Cursor;
 using detail::Palette;
@@ -104,12 +116,14 @@ private:
     bool readLayout(PixelLayout& px, bool direct);
     bool readColourTable(Palette& palette);
     bool ensureCanvas();
+    bool chargeDrawing(const Rect& dst);
 
     Cursor m_c;
     int m_version;
     Rect m_frame;
     QImage m_canvas;
     bool m_drawn = false;
+    int64_t m_drawnArea = 0; // frame pixels the raster opcodes have covered so far
 };
 
 bool Reader::skipRegion()
@@ -271,11 +285,24 @@ bool Reader::ensureCanvas()
         return true;
     if (m_frame.width() * m_frame.height() > ZUB_PICT_MAX_PIXELS)
         return false;
-    m_canvas = QImage(int(m_frame.width()), int(m_frame.height()), QImage::Format_RGB32);
-    if (m_canvas.isNull())
+    // Honours QImageReader's allocation limit, as Qt's own readers do.
+    if (!QImageIOHandler::allocateImage(QSize(int(m_frame.width()), int(m_frame.height())),
+                                        QImage::Format_RGB32, &m_canvas))
         return false;
     m_canvas.fill(Qt::white);
     return true;
+}
+
+// Counts the part of the frame a raster opcode paints; false once the
+// opcodes together have covered the frame more often than any real
+// picture needs.
+bool Reader::chargeDrawing(const Rect& dst)
+{
+    const int64_t w = std::min<int64_t>(dst.right, m_frame.right) - std::max<int64_t>(dst.left, m_frame.left);
+    const int64_t h = std::min<int64_t>(dst.bottom, m_frame.bottom) - std::max<int64_t>(dst.top, m_frame.top);
+    if (w > 0 && h > 0)
+        m_drawnArea += w * h;
+    return m_drawnArea <= kMaxDrawnFrames * m_frame.width() * m_frame.height();
 }
 
 bool Reader::raster(unsigned op)
@@ -301,7 +328,7 @@ bool Reader::raster(unsigned op)
         if (!skipRegion()) // the mask region is approximated by the destination rectangle
             return false;
     }
-    if (m_c.failed() || !ensureCanvas())
+    if (m_c.failed() || !ensureCanvas() || !chargeDrawing(dst))
         return false;
     m_drawn = true;
     const detail::Target target{src, dst, m_frame, &m_canvas};
@@ -314,6 +341,8 @@ bool Reader::raster(unsigned op)
     // the data, and a row that fails both ways fails the picture.
     const bool packed = px.rowBytes >= 8 && px.packType != 1 && !(px.pixelSize == 32 && px.packType == 2);
     if (!packed)
+        return false;
+    if (!chargeDrawing(dst))
         return false;
     m_c.rewind(pixelData);
     px.wordCounts = !px.wordCounts;

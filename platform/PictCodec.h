@@ -10,8 +10,10 @@ class QIODevice;
 
 namespace zub::pict {
 
-// Largest picture frame side the reader accepts; larger frames, and frames
-// of more than 8192 x 8192 pixels in all, are refused.
+// Largest picture frame side the reader accepts; larger frames, frames of
+// more than 8192 x 8192 pixels in all and frames whose image would pass
+// QImageReader::allocationLimit() are refused, and so are pictures whose
+// raster opcodes together cover the frame more than eight times.
 constexpr int kMaxSide = 16384;
 
 // Decodes a PICT file (with or without its 512-byte file header). Returns a

@@ -9,8 +9,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -165,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PictHostileCases, ::testing::ValuesIn(kHostile),
 
 // The fuzzer's seeds: the valid ones read, the "near-" ones (cut short or
 // corrupt) give nothing. Inputs the fuzzer finds and a fix answers go into
-// tests/fuzz/pict-regressions/ and must give nothing or a bounded picture.
+// tests/fuzz/pict-regressions/ and must give nothing or a bounded picture;
+// those named "refused-" (too large or too much work for their size) nothing.
 TEST(PictHostile, FuzzSeedsAndRegressions)
 {
     const QDir seeds(QStringLiteral(ZUB_SOURCE_DIR "/tests/fuzz/pict-corpus"));
@@ -180,11 +184,61 @@ TEST(PictHostile, FuzzSeedsAndRegressions)
         QFile file(found.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QImage image = zub::pict::read(file.readAll());
+        if (name.startsWith(QLatin1String("refused-")))
+            EXPECT_TRUE(image.isNull()) << name.toStdString();
         if (!image.isNull()) {
             EXPECT_LE(image.width(), zub::pict::kMaxSide);
             EXPECT_LE(image.height(), zub::pict::kMaxSide);
         }
     }
 }
+
+// A picture of `copies` BitsRect opcodes, each stretching a 1 x 1 black
+// bitmap over the whole frame.
+QByteArray stretchedCopies(int side, int copies)
+{
+    Builder b(2, side, side);
+    for (int i = 0; i < copies; ++i)
+        b.op(0x90).u16(2).rect(0, 0, 1, 1).rect(0, 0, 1, 1).rect(0, 0, side, side).u16(0).u16(0x8000);
+    return b.finish();
+}
+
+TEST(PictHostile, DrawingWorkIsBoundedByTheFrame)
+{
+    // Eight covers of the frame are more than real pictures draw; a ninth is refused.
+    const QImage eight = zub::pict::read(stretchedCopies(64, 8));
+    ASSERT_FALSE(eight.isNull());
+    EXPECT_EQ(eight.pixel(63, 63), qRgb(0, 0, 0));
+    EXPECT_TRUE(zub::pict::read(stretchedCopies(64, 9)).isNull());
+}
+
+struct LimitCase {
+    const char* name;
+    int limitMegabytes; // 0: no limit
+    int side;
+    bool read;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class PictAllocationLimit : public ::testing::TestWithParam<LimitCase> {
+protected:
+    void TearDown() override { QImageReader::setAllocationLimit(saved_); }
+    int saved_ = QImageReader::allocationLimit();
+};
+
+TEST_P(PictAllocationLimit, FramePastTheLimitGivesNoPicture)
+{
+    QImageReader::setAllocationLimit(GetParam().limitMegabytes);
+    EXPECT_EQ(!zub::pict::read(stretchedCopies(GetParam().side, 1)).isNull(), GetParam().read);
+}
+
+// 512 x 512 at four bytes a pixel is exactly 1 MB.
+INSTANTIATE_TEST_SUITE_P(Table, PictAllocationLimit, ::testing::Values(
+    LimitCase{"withinOneMegabyte", 1, 512, true},
+    LimitCase{"pastOneMegabyte", 1, 513, false},
+    LimitCase{"noLimit", 0, 2048, true},
+    LimitCase{"defaultLimitRefusesTheLargestFrame", 128, 8192, false}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 } // namespace
