@@ -184,8 +184,9 @@ TEST(PictHostile, FuzzSeedsAndRegressions)
         QFile file(found.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QImage image = zub::pict::read(file.readAll());
-        if (name.startsWith(QLatin1String("refused-")))
+        if (name.startsWith(QLatin1String("refused-"))) {
             EXPECT_TRUE(image.isNull()) << name.toStdString();
+        }
         if (!image.isNull()) {
             EXPECT_LE(image.width(), zub::pict::kMaxSide);
             EXPECT_LE(image.height(), zub::pict::kMaxSide);
