@@ -8,13 +8,23 @@ namespace zub {
 
 namespace {
 
-// The first `keep` characters (never half a surrogate pair), the styles
-// turned off, and the ellipsis on a line of its own.
+// The first `keep` characters (never half a surrogate pair) with the
+// styles turned off.
 QString cutCaption(const QString& text, qsizetype keep)
 {
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
-    return text.left(keep) + QStringLiteral("</i></b>") + kLineEnd + kCaptionEllipsis;
+    return text.left(keep) + QStringLiteral("</i></b>");
+}
+
+// The ellipsis on a line of its own after the caption text, before the
+// submitter line.
+QString withEllipsisLine(QString layout)
+{
+    const qsizetype submitter = layout.indexOf(QChar(kSubmitterLine));
+    if (submitter >= 0)
+        layout.insert(submitter, kCaptionEllipsis + kLineEnd);
+    return layout;
 }
 
 QString cutName(const QString& name)
@@ -36,8 +46,10 @@ CaptionMeasure measureBoundedCaption(const QString& captionText, const QString& 
     qsizetype keep = std::min<qsizetype>(captionText.size(), kMaxCaptionChars);
     bool cut = keep < captionText.size();
     auto measure = [&] {
+        if (!cut)
+            return measureLayout(captionLayoutText(captionText, name, shownLink, showLink));
         return measureLayout(
-            captionLayoutText(cut ? cutCaption(captionText, keep) : captionText, name, shownLink, showLink));
+            withEllipsisLine(captionLayoutText(cutCaption(captionText, keep), name, shownLink, showLink)));
     };
     CaptionMeasure result = measure();
     // Lines grow with the characters: cut in proportion, a little more to
