@@ -81,8 +81,7 @@ void closeMainWindow(bool forgetMedia)
 
 void forgetCaptionFiles(ZUBwindow& w)
 {
-    w.archive.CaptionFile = QStringList(w.archive.CaptionFile.size(), QString());
-    w.archive.prevcaptFilesLoaded.clear();
+    w.archive.forgetAll();
 }
 
 void StepTimes::report(benchmark::State& state) const

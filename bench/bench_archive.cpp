@@ -236,7 +236,7 @@ void BM_CaptionTextGrowth(benchmark::State& state)
         t.start();
         qsizetype total = 0;
         for (int n = 1; n <= count; ++n)
-            total += captionText(captionLineOf(cache.cached(1), n), 3, false).size();
+            total += captionText(cache.captionLine(1, n), 3, false).size();
         const qint64 oursNs = t.nsecsElapsed();
         t.restart();
         const QStringList lines = cache.cached(1).split(kLineEnd);

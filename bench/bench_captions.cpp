@@ -64,11 +64,12 @@ QImage notePicture()
 
 void BM_CaptionTextWholePanel(benchmark::State& state)
 {
-    const QString file = panelFile();
+    zub::CaptionFileCache cache;
+    zub::storeCaptionFile(cache, 1, panelFile(), 0);
     for (auto _ : state) {
         qsizetype total = 0;
         for (int n = 1; n <= 200; ++n)
-            total += zub::captionText(zub::captionLineOf(file, n), 3, false).size();
+            total += zub::captionText(cache.captionLine(1, n), 3, false).size();
         benchmark::DoNotOptimize(total);
     }
 }

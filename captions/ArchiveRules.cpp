@@ -10,9 +10,8 @@
 namespace zub {
 
 CaptionFileCache::CaptionFileCache()
+    : CaptionFile(kLastPanel + 1, QString()), lineStarts_(kLastPanel + 1)
 {
-    for (int p = 0; p <= kLastPanel; ++p)
-        CaptionFile.append(QString());
 }
 
 QString CaptionFileCache::cached(int panel) const
@@ -20,12 +19,47 @@ QString CaptionFileCache::cached(int panel) const
     return CaptionFile.value(panel);
 }
 
-namespace {
+QString CaptionFileCache::captionLine(int panel, int n) const
+{
+    if (panel < 0 || panel >= CaptionFile.size() || panel >= lineStarts_.size())
+        return QString();
+    const QString& text = CaptionFile[panel];
+    const LineStarts& known = lineStarts_[panel];
+    // A text put into CaptionFile other than by storeCaptionFile has no line
+    // starts of its own: it is read from its start.
+    if (known.starts.isEmpty() || known.text != text.constData() || known.size != text.size())
+        return captionLineOf(text, n);
+    const QList<qsizetype>& starts = known.starts;
+    if (n < 1 || n > starts.size())
+        return QString();
+    const qsizetype from = starts[n - 1];
+    const qsizetype to = n < starts.size() ? starts[n] - 1 : text.size();
+    return text.mid(from, to - from);
+}
 
-void clearEntry(CaptionFileCache& cache, int panel)
+void CaptionFileCache::forgetAll()
+{
+    CaptionFile = QStringList(kLastPanel + 1, QString());
+    lineStarts_ = QList<LineStarts>(kLastPanel + 1);
+    prevcaptFilesLoaded.clear();
+}
+
+void dropCaptionFile(CaptionFileCache& cache, int panel)
 {
     if (panel >= 0 && panel < cache.CaptionFile.size())
         cache.CaptionFile[panel].clear();
+    if (panel >= 0 && panel < cache.lineStarts_.size())
+        cache.lineStarts_[panel] = CaptionFileCache::LineStarts();
+}
+
+namespace {
+
+QList<qsizetype> lineStartsOf(const QString& text)
+{
+    QList<qsizetype> starts { 0 };
+    for (qsizetype at = text.indexOf(kLineEnd); at >= 0; at = text.indexOf(kLineEnd, at + 1))
+        starts.append(at + 1);
+    return starts;
 }
 
 } // namespace
@@ -35,23 +69,24 @@ void storeCaptionFile(CaptionFileCache& cache, int panel, const QString& text, i
     if (panel < 1 || panel > kLastPanel || panel >= cache.CaptionFile.size())
         return;
     cache.CaptionFile[panel] = text;
+    const QString& kept = cache.CaptionFile[panel];
+    cache.lineStarts_[panel] = { lineStartsOf(kept), kept.constData(), kept.size() };
     if (RAMusage == 0)
         return;
 
     const int limit = RAMusage == 1 ? 9 : 1;
     if (panel == kLastPanel) {
         for (int p : std::as_const(cache.prevcaptFilesLoaded))
-            clearEntry(cache, p);
+            dropCaptionFile(cache, p);
         cache.prevcaptFilesLoaded.clear();
-        cache.CaptionFile[kLastPanel] = text;
         return;
     }
     cache.prevcaptFilesLoaded.append(panel);
     if (cache.prevcaptFilesLoaded.size() - 1 > limit) {
-        clearEntry(cache, cache.prevcaptFilesLoaded.first());
+        dropCaptionFile(cache, cache.prevcaptFilesLoaded.first());
         cache.prevcaptFilesLoaded.removeFirst();
     }
-    cache.CaptionFile[kLastPanel].clear();
+    dropCaptionFile(cache, kLastPanel);
 }
 
 QString captionFileText(const QByteArray& raw)

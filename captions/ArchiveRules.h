@@ -14,7 +14,9 @@ namespace zub {
 
 // The caption-file cache: the converted text of a panel's caption file by
 // panel (0..500, element 0 unused; the empty text means not cached), and the
-// panels other than 500 in the cache, oldest load first.
+// panels other than 500 in the cache, oldest load first. Beside each text it
+// keeps where each of its lines starts, found once when the text is stored,
+// so taking one caption costs that caption's length, not the file's.
 struct CaptionFileCache {
     QStringList CaptionFile;
     QList<int> prevcaptFilesLoaded;
@@ -22,6 +24,23 @@ struct CaptionFileCache {
     CaptionFileCache();
     // The cached text of `panel`, or the empty text (also for a panel out of 0..500).
     QString cached(int panel) const;
+    // Caption n (from 1) of the cached text of `panel`, as captionLineOf
+    // gives it; the empty text when the panel is not cached.
+    QString captionLine(int panel, int n) const;
+    // Empties the cache (every text, its line starts and the load order).
+    void forgetAll();
+
+private:
+    friend void storeCaptionFile(CaptionFileCache&, int, const QString&, int);
+    friend void dropCaptionFile(CaptionFileCache&, int);
+    // Per panel, the position where each line of its text starts, and the
+    // text they were found in (its characters' address and length).
+    struct LineStarts {
+        QList<qsizetype> starts;
+        const QChar* text = nullptr;
+        qsizetype size = 0;
+    };
+    QList<LineStarts> lineStarts_;
 };
 
 // Stores a freshly loaded text under `panel` by the RAMusage rule:

@@ -28,6 +28,15 @@ QString archiveFolder(const char* name)
 
 namespace {
 
+// Caption n of the panel's caption file, taken through the cache's line
+// starts, so it costs the caption's length.
+QString captionLineFor(ZUBwindow& w, int panel, int caption)
+{
+    const QString text = w.getCaptFile(panel);
+    return w.archive.cached(panel).isEmpty() ? captionLineOf(text, caption)
+                                             : w.archive.captionLine(panel, caption);
+}
+
 [[noreturn]] void fatalArchiveAlert(const QString& message)
 {
     platform().cautionAlert(fatalAlertTitle(), message);
@@ -109,12 +118,12 @@ int ZUBwindow::numberOfCaptions(int panel)
 
 QString ZUBwindow::getCaptionText(int panel, int caption, int mode)
 {
-    return captionText(captionLineOf(getCaptFile(panel), caption), mode, prefs.PrefReplaceMusicNote);
+    return captionText(captionLineFor(*this, panel, caption), mode, prefs.PrefReplaceMusicNote);
 }
 
 Picture ZUBwindow::DoCaptionGfx(int panel, int caption, int width, bool numbered)
 {
-    const QString line = captionLineOf(getCaptFile(panel), caption);
+    const QString line = captionLineFor(*this, panel, caption);
     const Picture note = media::musicnote1();
     CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, prefs.CurrentFont, prefs.CurrentSize,
                                                prefs.prefShowURL, prefs.PrefReplaceMusicNote, note ? *note : QImage());

@@ -1,5 +1,6 @@
 #include "platform/PictBytes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zub::pict::detail {
@@ -60,13 +61,23 @@ int64_t unpackBits(const uint8_t* in, int64_t inSize, uint8_t* out, int64_t outC
             i += n;
             o += n;
         } else {
-            const int64_t count = 1 - header;
-            if (unit > inSize - i || count * unit > outCapacity - o)
+            const int64_t n = int64_t(1 - header) * unit;
+            if (unit > inSize - i || n > outCapacity - o)
                 return -1;
-            for (int64_t k = 0; k < count; ++k)
-                std::memcpy(out + o + k * unit, in + i, size_t(unit));
+            // The whole run in one go: a byte run is one fill; a word run
+            // copies what is written so far onto the rest, doubling each time.
+            if (unit == 1) {
+                std::memset(out + o, in[i], size_t(n));
+            } else {
+                std::memcpy(out + o, in + i, size_t(unit));
+                for (int64_t done = unit; done < n;) {
+                    const int64_t step = std::min(done, n - done);
+                    std::memcpy(out + o + done, out + o, size_t(step));
+                    done += step;
+                }
+            }
             i += unit;
-            o += count * unit;
+            o += n;
         }
     }
     return o;

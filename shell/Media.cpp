@@ -29,13 +29,24 @@ QString applicationFolder()
 
 void makeWhiteTransparent(QImage& image)
 {
-    image = image.convertToFormat(QImage::Format_ARGB32);
     // Kept premultiplied, the format the painter draws without converting;
-    // whiteness is still judged on the colour as read.
-    for (int y = 0; y < image.height(); ++y) {
+    // whiteness is still judged on the colour as read. An opaque picture
+    // (what the GIF reader gives) is changed where it lies: its pixels are
+    // premultiplied already.
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (row[x] & 0x00FFFFFFu) == 0x00FFFFFFu ? 0 : qPremultiply(row[x]);
+        if (opaque) {
+            for (int x = 0; x < width; ++x)
+                row[x] = (row[x] & 0x00FFFFFFu) == 0x00FFFFFFu ? 0 : row[x] | 0xFF000000u;
+        } else {
+            for (int x = 0; x < width; ++x)
+                row[x] = (row[x] & 0x00FFFFFFu) == 0x00FFFFFFu ? 0 : qPremultiply(row[x]);
+        }
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
 }

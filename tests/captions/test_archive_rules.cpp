@@ -150,6 +150,43 @@ INSTANTIATE_TEST_SUITE_P(Table, CaptionLineOf, ::testing::Values(
     LineCase{1, "a"}, LineCase{2, "b"}, LineCase{3, ""}, LineCase{4, "c"}, LineCase{5, ""},
     LineCase{1000, ""}, LineCase{0, ""}, LineCase{-1, ""}));
 
+// Lines taken through the cache's line starts are the pieces captionLineOf
+// gives, for every n, also after the cache has dropped and reloaded texts.
+TEST(CaptionFileCacheLines, SameLinesAsReadingTheTextFromItsStart)
+{
+    const QStringList texts{QStringLiteral("a\nb\n\nc"), QStringLiteral("one line"),
+                            QStringLiteral("\n\nends with a line end\n"), QStringLiteral("x")};
+    CaptionFileCache cache;
+    int panel = 1;
+    for (const QString& text : texts) {
+        zub::storeCaptionFile(cache, panel, text, 2);
+        for (int n = -1; n <= 6; ++n)
+            EXPECT_EQ(cache.captionLine(panel, n), zub::captionLineOf(text, n))
+                << "text " << text.toStdString() << " line " << n;
+        ++panel;
+    }
+    // Mode 2 keeps the last two: the earlier panels have no lines any more.
+    EXPECT_EQ(cache.captionLine(1, 1), QString());
+    EXPECT_EQ(cache.captionLine(4, 1), QStringLiteral("x"));
+    zub::storeCaptionFile(cache, 500, QStringLiteral("p\nq"), 2);
+    EXPECT_EQ(cache.captionLine(4, 1), QString());
+    EXPECT_EQ(cache.captionLine(500, 2), QStringLiteral("q"));
+    EXPECT_EQ(cache.captionLine(0, 1), QString());
+    EXPECT_EQ(cache.captionLine(501, 1), QString());
+}
+
+TEST(CaptionFileCacheLines, ATextPutInByHandIsReadWhole)
+{
+    CaptionFileCache cache;
+    zub::storeCaptionFile(cache, 7, QStringLiteral("old one\nold two"), 0);
+    cache.CaptionFile[7] = QStringLiteral("new\nlines\nhere");
+    EXPECT_EQ(cache.captionLine(7, 2), QStringLiteral("lines"));
+    EXPECT_EQ(cache.captionLine(7, 3), QStringLiteral("here"));
+    cache.forgetAll();
+    EXPECT_TRUE(cache.cached(7).isEmpty());
+    EXPECT_EQ(cache.captionLine(7, 1), QString());
+}
+
 // --- caption count list ---
 
 struct ListCase {
