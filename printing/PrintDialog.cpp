@@ -53,6 +53,7 @@ PrintDialog::PrintDialog(PrintState& state, int panel, int caption, int captionC
     , caption_(caption)
     , captionCount_(captionCount)
 {
+    setObjectName(QStringLiteral("PrintDialog"));
     setWindowTitle(QStringLiteral("Print"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::WindowModal);

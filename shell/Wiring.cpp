@@ -3,6 +3,7 @@
 #include "about/About.h"
 #include "navigation/ContextMenus.h"
 #include "navigation/Navigation.h"
+#include "printing/Printing.h"
 #include "prefs/PrefsCommand.h"
 #include "search/Search.h"
 
@@ -11,6 +12,7 @@ namespace zub {
 void wireSubsystems(ZUBwindow& window, MenuBar1& menuBar)
 {
     wireNavigation(window, menuBar);
+    wirePrinting(window, menuBar);
     wireSearch(window, menuBar);
     wirePrefsSheet(window, menuBar);
     wireContextMenus(window);

@@ -56,7 +56,9 @@ public:
     SearchState search;     // search/
     PrefsState prefs;       // prefs/
     FavouritesState favs;   // prefs/
-    SoundState sound;       // sounds/
+    SoundState sound;       // printing/: "Save as PICT" of the caption shown (the context menus offer it too)
+    void SaveGraphicsFile();
+    // sounds/
     PrintState print;       // printing/
 
     // ---- controls, in tab order ----
