@@ -79,15 +79,20 @@ bool CaptionSearch::panelCached(int panel) const
     return panel >= kFirstPanel && panel <= kLastPanel && panels_[panel].textCached;
 }
 
-const QString& CaptionSearch::panelText(int panel)
+const QByteArray& CaptionSearch::panelText(int panel)
 {
     PanelEntry& entry = panels_[panel];
     if (!entry.textCached) {
         // Every note form counts as one ASCII note, as getCaptionText reads them.
-        entry.foldedText = foldCase(replaceNoteForms(archive_.captionFile(panel), kAsciiNote));
+        entry.foldedText = foldCaseUtf8(replaceNoteForms(archive_.captionFile(panel), kAsciiNote));
         entry.textCached = true;
     }
     return entry.foldedText;
+}
+
+QString CaptionSearch::panelText16(int panel)
+{
+    return foldCase(replaceNoteForms(archive_.captionFile(panel), kAsciiNote));
 }
 
 const std::vector<CaptionSearch::CaptionParts>& CaptionSearch::panelCaptions(int panel, int count)
@@ -119,8 +124,13 @@ std::optional<Position> CaptionSearch::find(const SearchQuery& query, const Keep
     if (query.terms.isEmpty())
         return std::nullopt; // no panel can pass the panel test
     QStringList terms;
-    for (const QString& term : query.terms)
+    QList<QByteArray> terms8;
+    bool halfSurrogates = false;
+    for (const QString& term : query.terms) {
         terms.append(foldCase(term));
+        terms8.append(foldCaseUtf8(term));
+        halfSurrogates = halfSurrogates || !term.isValidUtf16();
+    }
 
     KeepAliveClock clock(keepAlive);
     QString scratch;
@@ -128,11 +138,20 @@ std::optional<Position> CaptionSearch::find(const SearchQuery& query, const Keep
         clock.tick();
         if (!panelExists(p))
             continue;
-        const QString& fileText = panelText(p);
         bool passes = false;
-        for (const QString& term : terms)
-            if ((passes = foldedContains(fileText, term)))
-                break;
+        if (halfSurrogates) {
+            // Half a surrogate pair has no UTF-8; such a term is looked for
+            // in the UTF-16 text itself.
+            const QString fileText = panelText16(p);
+            for (const QString& term : terms)
+                if ((passes = foldedContains(QStringView(fileText), QStringView(term))))
+                    break;
+        } else {
+            const QByteArray& fileText = panelText(p);
+            for (const QByteArray& term : terms8)
+                if ((passes = foldedContains(QByteArrayView(fileText), QByteArrayView(term))))
+                    break;
+        }
         if (!passes)
             continue;
 

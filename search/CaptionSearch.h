@@ -8,6 +8,7 @@
 
 #include "shell/Vocabulary.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -65,12 +66,14 @@ private:
     };
     struct PanelEntry {
         bool textCached = false;
-        QString foldedText;
+        QByteArray foldedText; // UTF-8, half the bytes to scan
         bool captionsSplit = false;
         std::vector<CaptionParts> captions;
     };
 
-    const QString& panelText(int panel);
+    const QByteArray& panelText(int panel);
+    // The panel's normalised, folded text as UTF-16, made afresh.
+    QString panelText16(int panel);
     const std::vector<CaptionParts>& panelCaptions(int panel, int count);
 
     SearchArchive archive_;

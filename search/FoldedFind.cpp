@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ZUB_HAVE_AVX2_PATH 1
+#endif
 
 namespace zub {
 
@@ -32,7 +36,42 @@ QString foldCase(QStringView text)
     return out;
 }
 
+QByteArray foldCaseUtf8(QStringView text)
+{
+    return foldCase(text).toUtf8();
+}
+
 namespace {
+
+#if defined(ZUB_HAVE_AVX2_PATH)
+bool cpuHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// 32 positions at a time, as the SSE2 scan below does 8. Leaves `i` at the
+// first position it has not looked at.
+__attribute__((target("avx2"))) bool avx2Contains(const char* h, qsizetype lastStart, const char* nd,
+                                                  qsizetype m, qsizetype& i)
+{
+    const __m256i first = _mm256_set1_epi8(nd[0]);
+    const __m256i last = _mm256_set1_epi8(nd[m - 1]);
+    for (; i + 31 <= lastStart; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(h + i + m - 1));
+        unsigned mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, first),
+                                                                       _mm256_cmpeq_epi8(b, last))));
+        while (mask != 0) {
+            const int at = __builtin_ctz(mask);
+            if (m <= 2 || std::memcmp(h + i + at + 1, nd + 1, size_t(m - 2)) == 0)
+                return true;
+            mask &= mask - 1;
+        }
+    }
+    return false;
+}
+#endif
 
 bool sameUnits(const char16_t* a, const char16_t* b, qsizetype n)
 {
@@ -84,6 +123,43 @@ bool foldedContains(QStringView haystack, QStringView needle)
     }
 #endif
     return scalarContains(h, i, hn, nd, m);
+}
+
+bool foldedContains(QByteArrayView haystack, QByteArrayView needle)
+{
+    const qsizetype m = needle.size();
+    const qsizetype hn = haystack.size();
+    if (m == 0)
+        return true;
+    if (m > hn)
+        return false;
+    const char* h = haystack.data();
+    const char* nd = needle.data();
+    const qsizetype lastStart = hn - m;
+    qsizetype i = 0;
+#if defined(ZUB_HAVE_AVX2_PATH)
+    if (cpuHasAvx2() && avx2Contains(h, lastStart, nd, m, i))
+        return true;
+#endif
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(nd[0]);
+    const __m128i last = _mm_set1_epi8(nd[m - 1]);
+    for (; i + 15 <= lastStart; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + m - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        while (mask != 0) {
+            const int at = __builtin_ctz(mask);
+            if (m <= 2 || std::memcmp(h + i + at + 1, nd + 1, size_t(m - 2)) == 0)
+                return true;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i <= lastStart; ++i)
+        if (h[i] == nd[0] && std::memcmp(h + i + 1, nd + 1, size_t(m - 1)) == 0)
+            return true;
+    return false;
 }
 
 } // namespace zub

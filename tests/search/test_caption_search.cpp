@@ -204,6 +204,16 @@ TEST_F(Walk, ReadsEachPanelOncePerRunAndCallsTheKeepAlive)
 
 // ---- the plain walk, straight from the rules ----
 
+std::optional<Position> plainWalk(MemoryArchive& a, const SearchQuery& q);
+
+TEST_F(Walk, HalfASurrogatePairIsLookedForInTheTextItself)
+{
+    archive.panels[9] = { QStringLiteral("a ") + QString::fromUcs4(U"\U00010400") + QStringLiteral("<*>--A") };
+    const SearchQuery q = query(QString(QChar(0xD801)));
+    EXPECT_EQ(find(q), plainWalk(archive, q));
+    EXPECT_EQ(find(q), Position({ 9, 1 }));
+}
+
 std::optional<Position> plainWalk(MemoryArchive& a, const SearchQuery& q)
 {
     for (int p = q.start.panel; p <= kLastPanel; ++p) {

@@ -122,8 +122,10 @@ TEST(FoldedFind, AgreesWithCaseInsensitiveContains)
             continue; // half a surrogate pair is no term anyone can type
         const bool expected = hay.contains(needle, Qt::CaseInsensitive);
         found += expected;
-        ASSERT_EQ(foldedContains(foldCase(hay), foldCase(needle)), expected)
+        ASSERT_EQ(foldedContains(QStringView(foldCase(hay)), QStringView(foldCase(needle))), expected)
             << hay.toStdString() << " / " << needle.toStdString();
+        ASSERT_EQ(foldedContains(QByteArrayView(foldCaseUtf8(hay)), QByteArrayView(foldCaseUtf8(needle))), expected)
+            << "UTF-8: " << hay.toStdString() << " / " << needle.toStdString();
     }
     EXPECT_GT(found, 5000); // both answers were exercised
     EXPECT_TRUE(foldedContains(u"abc", u""));
@@ -132,16 +134,22 @@ TEST(FoldedFind, AgreesWithCaseInsensitiveContains)
 
 TEST(FoldedFind, FindsAtEveryOffsetOfALongText)
 {
+    // Past the 8-, 16- and 32-position blocks of the scans and into their tails.
     const QString base(100, QChar(u'x'));
     for (int at = 0; at + 3 <= base.size(); ++at) {
         QString text = base;
         text.replace(at, 3, QStringLiteral("abc"));
-        ASSERT_TRUE(foldedContains(text, u"abc")) << at;
-        ASSERT_TRUE(foldedContains(text, u"c")) << at;
-        ASSERT_FALSE(foldedContains(text, u"abd")) << at;
+        const QByteArray bytes = text.toUtf8();
+        ASSERT_TRUE(foldedContains(QStringView(text), QStringView(u"abc"))) << at;
+        ASSERT_TRUE(foldedContains(QStringView(text), QStringView(u"c"))) << at;
+        ASSERT_FALSE(foldedContains(QStringView(text), QStringView(u"abd"))) << at;
+        ASSERT_TRUE(foldedContains(QByteArrayView(bytes), QByteArrayView("abc"))) << at;
+        ASSERT_TRUE(foldedContains(QByteArrayView(bytes), QByteArrayView("c"))) << at;
+        ASSERT_FALSE(foldedContains(QByteArrayView(bytes), QByteArrayView("abd"))) << at;
         // First and last units in place, a wrong one between them.
         text.replace(at, 3, QStringLiteral("aXc"));
-        ASSERT_FALSE(foldedContains(text, u"abc")) << at;
+        ASSERT_FALSE(foldedContains(QStringView(text), QStringView(u"abc"))) << at;
+        ASSERT_FALSE(foldedContains(QByteArrayView(text.toUtf8()), QByteArrayView("abc"))) << at;
     }
 }
 
