@@ -77,6 +77,8 @@ MenuBar1::~MenuBar1()
 
 bool MenuBar1::isItemShortcut(const QKeySequence& pressed) const
 {
+    if (watched_.contains(pressed))
+        return true;
     for (MenuItem* it : items_)
         if (!it->isTitle && it->action && !it->shortcut.isEmpty() && it->action->shortcut() == pressed)
             return true;
@@ -216,25 +218,27 @@ QAction* MenuBar1::action(const QString& name) const
     qFatal("The menu bar has no item named %s", qPrintable(name));
 }
 
-MenuItem* MenuBar1::installArrayItem(const QString& arrayName, const QString& text)
+void MenuBar1::install(MenuItem* item)
 {
     MenuItem* last = nullptr;
     for (MenuItem* it : items_)
-        if (!it->isTitle && it->index >= 0 && it->name.compare(arrayName, Qt::CaseInsensitive) == 0
+        if (!it->isTitle && it->index >= 0 && it->name.compare(item->name, Qt::CaseInsensitive) == 0
             && (!last || it->index > last->index))
             last = it;
     if (!last)
-        return nullptr;
-    auto* it = new MenuItem;
-    it->name = last->name;
-    it->index = last->index + 1;
-    it->text = text;
-    it->menu = last->menu;
-    it->action = it->menu->addAction(text);
-    it->action->setObjectName(it->name);
-    bindAction(it);
-    items_.append(it);
-    return it;
+        qFatal("The menu bar has no item array named %s", qPrintable(item->name));
+    item->index = last->index + 1;
+    item->menu = last->menu;
+    item->action = item->menu->addAction(item->text);
+    item->action->setObjectName(item->name);
+    item->action->setEnabled(item->autoEnable);
+    bindAction(item);
+    items_.append(item);
+}
+
+void MenuBar1::watchShortcut(const QString& shortcutText)
+{
+    watched_.append(shortcutFromText(shortcutText));
 }
 
 void MenuBar1::closeItem(MenuItem* item)

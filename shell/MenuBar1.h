@@ -15,6 +15,9 @@ namespace zub {
 struct MenuItem {
     enum class Kind { Plain, About, Preferences, Quit };
 
+    // Run-time entries are items of small derived classes, closed through the bar.
+    virtual ~MenuItem() = default;
+
     QString name;        // several items may share one; matched without regard to case
     int index = -1;      // position within an item array, -1 for a lone item
     QString text;        // "&" marks the access key; "-" makes a separator
@@ -45,9 +48,13 @@ public:
     // item is a fault of the program: start-up ends at once.
     QAction* action(const QString& name) const;
 
-    // Appends an item at run time to the menu holding the named item array,
-    // as that array's next member; returns the new item.
-    MenuItem* installArrayItem(const QString& arrayName, const QString& text);
+    // Takes a made item into the bar: its name and index name an item
+    // array's member, and it becomes that array's next member, after its
+    // last one. A name that names no array is a fault of the program.
+    void install(MenuItem* item);
+    // A shortcut that the menu enabling may give an item later: pressing it
+    // runs the enabling hook as the items' own shortcuts do.
+    void watchShortcut(const QString& shortcutText);
     // Closes (removes) a run-time item.
     void closeItem(MenuItem* item);
 
@@ -74,6 +81,7 @@ private:
     void bindAction(MenuItem* item);
 
     QList<MenuItem*> items_;
+    QList<QKeySequence> watched_;
 };
 
 } // namespace zub

@@ -2,9 +2,11 @@
 
 #include "about/About.h"
 #include "navigation/ContextMenus.h"
+#include "navigation/MenuCommands.h"
 #include "navigation/Navigation.h"
-#include "printing/Printing.h"
+#include "prefs/FavouriteCommands.h"
 #include "prefs/PrefsCommand.h"
+#include "printing/Printing.h"
 #include "search/Search.h"
 
 namespace zub {
@@ -12,6 +14,8 @@ namespace zub {
 void wireSubsystems(ZUBwindow& window, MenuBar1& menuBar)
 {
     wireNavigation(window, menuBar);
+    wireMenuCommands(window, menuBar);
+    wireFavourites(window, menuBar);
     wirePrinting(window, menuBar);
     wireSearch(window, menuBar);
     wirePrefsSheet(window, menuBar);

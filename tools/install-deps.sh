@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
   libsndfile1-dev libgif-dev
   libgtest-dev libbenchmark-dev
-  imagemagick poppler-utils xvfb xauth xdotool libx11-dev libxcb-damage0-dev
+  imagemagick poppler-utils xvfb xauth xdotool xclip libx11-dev libxcb-damage0-dev
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -1,0 +1,67 @@
+#include "prefs/FavouriteCommands.h"
+
+#include "captions/DisplayRules.h"
+#include "navigation/MenuEnabling.h"
+#include "platform/Platform.h"
+#include "prefs/Favourites.h"
+#include "shell/MenuBar1.h"
+#include "shell/PictureCanvas.h"
+#include "shell/ZUBwindow.h"
+
+namespace zub {
+
+void FavsAdd(ZUBwindow& w, int panel, int caption)
+{
+    const FavToggleCalls calls {
+        [&w](int p, int c) {
+            return captionLabel(p, c, firstLine(w.getCaptionText(p, c, static_cast<int>(CaptionTextMode::Copy))),
+                                w.favs.PrefsFavCaptLength);
+        },
+        [] { return platform().nowSeconds(); },
+        [] { return confirmFavouriteRemoval(); },
+    };
+    const FavToggle done =
+        toggleFavourite({ w.favs.FavNumb, w.favs.FavCapt, w.favs.favDate }, { panel, caption }, calls);
+    if (done == FavToggle::NothingShown)
+        return;
+    // Whatever the answer, the caption is drawn again and the favourite
+    // button shows what the caption now is.
+    w.doCurrentCaption();
+    w.updatePanelCaptEFs();
+}
+
+bool favbutton_MouseDown(ZUBwindow& w, int, int)
+{
+    FavsAdd(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+    return false;
+}
+
+bool _favEntry_Action(ZUBwindow& w, int index)
+{
+    if (index == 0) {
+        if (w.shown.CurrentPanelNum > 0)
+            FavsAdd(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+        return false;
+    }
+    const std::optional<int> key = favouriteKeyAt(w.favs.FavNumb, index);
+    if (!key)
+        return false;
+    const Position to = positionOfKey(*key);
+    w.shown.CurrentPanelNum = to.panel;
+    w.shown.CurrentCaptNum = to.caption;
+    w.DoCurrentPanelCaption();
+    ZUBwindow::focusAndSelect(w.CaptNoEF);
+    return false;
+}
+
+void wireFavourites(ZUBwindow& w, MenuBar1& bar)
+{
+    w.favbutton->onMouseDown = [&w](int x, int y) { return favbutton_MouseDown(w, x, y); };
+    // The Favorites menu's items form one array, entries included.
+    QObject::connect(&bar, &MenuBar1::itemChosen, &w, [&w](MenuItem* item) {
+        if (item->name.compare(QLatin1String("favEntry"), Qt::CaseInsensitive) == 0)
+            _favEntry_Action(w, item->index);
+    });
+}
+
+} // namespace zub
