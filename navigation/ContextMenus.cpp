@@ -4,8 +4,7 @@
 #include "navigation/ContextMenuRules.h"
 #include "navigation/LinkCommands.h"
 #include "platform/Platform.h"
-#include "prefs/Favourites.h"
-#include "printing/SavedPicture.h"
+#include "prefs/FavouriteCommands.h"
 #include "search/Search.h"
 #include "shell/Media.h"
 #include "shell/PictureCanvas.h"
@@ -42,42 +41,6 @@ int captionScroll(const ZUBwindow& w)
     return w.ScrollBar1->isHidden() ? 0 : w.ScrollBar1->value();
 }
 
-// The favourite toggle on the caption shown: added silently, removed after
-// the removal dialog; the caption and the buttons are then drawn again.
-void toggleShownFavourite(ZUBwindow& w)
-{
-    const FavToggleCalls calls {
-        [&w](int panel, int caption) {
-            return captionLabel(panel, caption,
-                                firstLine(w.getCaptionText(panel, caption, static_cast<int>(CaptionTextMode::Copy))),
-                                w.favs.PrefsFavCaptLength);
-        },
-        [] { return platform().nowSeconds(); },
-        [] { return confirmFavouriteRemoval(); },
-    };
-    const Position shown { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum };
-    if (toggleFavourite({ w.favs.FavNumb, w.favs.FavCapt, w.favs.favDate }, shown, calls) == FavToggle::NothingShown)
-        return;
-    w.doCurrentCaption();
-    w.updatePanelCaptEFs();
-}
-
-// The caption shown with its panel, as a picture file on the desktop.
-void saveShownCaption(ZUBwindow& w)
-{
-    const Picture caption = w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false);
-    const Picture panel = w.getPanelPict(w.shown.CurrentPanelNum);
-    const Picture rights = media::Copywrongwhite();
-    SavedPictureParts parts;
-    parts.panel = w.shown.CurrentPanelNum;
-    parts.caption = w.shown.CurrentCaptNum;
-    parts.panelPicture = panel ? *panel : QImage();
-    parts.captionPicture = caption ? *caption : QImage();
-    parts.rightsPicture = rights ? *rights : QImage();
-    parts.rightsAt = w.copywrong->geometry().topLeft() - QPoint(0, 30);
-    savePictureToDesktop(platform(), parts);
-}
-
 void searchFor(ZUBwindow& w, const QString& terms, SearchPart part)
 {
     w.search.searchTerms = terms;
@@ -95,11 +58,11 @@ bool captionCommand(ZUBwindow& w, const ContextDecision& d)
         platform().setClipboardText(w.shown.currentCaptPlain);
         return true;
     case ContextAction::Favourites:
-        toggleShownFavourite(w);
+        FavsAdd(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
         return true;
     case ContextAction::Save:
         if (w.shown.CurrentPanelNum > 0)
-            saveShownCaption(w);
+            w.SaveGraphicsFile();
         return true;
     default:
         return false;
