@@ -114,8 +114,9 @@ void wirePrinting(ZUBwindow& w, MenuBar1& bar)
         { "FilePrintthisPanelCaption", &_FilePrintthisPanelCaption_Action },
         { "FileSaveGfx", &_FileSaveGfx_Action },
     };
-    for (const auto& [name, handler] : items)
-        QObject::connect(bar.action(QLatin1String(name)), &QAction::triggered, &w, [&w, handler] { handler(w); });
+    for (const auto& item : items)
+        QObject::connect(bar.action(QLatin1String(item.first)), &QAction::triggered, &w,
+                         [&w, handler = item.second] { handler(w); });
 }
 
 } // namespace zub

@@ -308,8 +308,10 @@ TEST_F(GeneratedArchive, ShowsTheSoundTriggers)
     const std::pair<const char*, const char*> pairs[] = {
         {"family", "kids"}, {"blasphem", "gammerton"}, {"jerk off", "pocket pool"},
         {"acid", "rain"}, {"acid", "boric"}};
-    for (const auto& [a, b] : pairs)
-        EXPECT_TRUE(any([&](const Line& l) { return textHasCi(l, QLatin1String(a)) && textHasCi(l, QLatin1String(b)); })) << a;
+    for (const auto& [first, second] : pairs) {
+        const QLatin1String a(first), b(second);
+        EXPECT_TRUE(any([&](const Line& l) { return textHasCi(l, a) && textHasCi(l, b); })) << first;
+    }
     EXPECT_TRUE(any([](const Line& l) { return l.panel == 405 && textHasCi(l, QStringLiteral("chicks")); }));
     for (const char* name : {"Sid Gorm", "yakboy", "mossdip", "Mr. Tod"})
         EXPECT_TRUE(any([&](const Line& l) { return l.submitter.contains(QLatin1String(name), Qt::CaseInsensitive); })) << name;
