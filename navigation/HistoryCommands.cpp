@@ -20,10 +20,7 @@ bool _PrevEntry_Action(ZUBwindow& w, int index)
     if (!target)
         return false;
     const Position to = positionOfKey(*target);
-    w.shown.CurrentPanelNum = to.panel;
-    w.shown.CurrentCaptNum = to.caption;
-    w.DoCurrentPanelCaption();
-    ZUBwindow::focusAndSelect(w.CaptNoEF);
+    goToCaption(w, to.panel, to.caption);
     return false;
 }
 

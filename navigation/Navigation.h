@@ -37,6 +37,10 @@ void CaptCanv_Paint(ZUBwindow& w, QPainter& g);
 bool CaptCanv_MouseWheel(ZUBwindow& w, int x, int y, int deltaX, int deltaY);
 void ScrollBar1_ValueChanged(ZUBwindow& w);
 
+// Shows the caption at `to` and gives the caption number the focus, as a
+// step by button, key or menu entry ends.
+void goToCaption(ZUBwindow& w, int panel, int caption);
+
 bool _PrevEntry_Action(ZUBwindow& w, int index);
 bool _FileQuit_Action(ZUBwindow& w);
 

@@ -27,13 +27,18 @@ void performStep(ZUBwindow& w, Step s)
     }
     const Position next = step(s, { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum },
                                [&w](int panel) { return w.numberOfCaptions(panel); });
-    w.shown.CurrentPanelNum = next.panel;
-    w.shown.CurrentCaptNum = next.caption;
-    w.DoCurrentPanelCaption();
-    ZUBwindow::focusAndSelect(w.CaptNoEF);
+    goToCaption(w, next.panel, next.caption);
 }
 
 } // namespace
+
+void goToCaption(ZUBwindow& w, int panel, int caption)
+{
+    w.shown.CurrentPanelNum = panel;
+    w.shown.CurrentCaptNum = caption;
+    w.DoCurrentPanelCaption();
+    ZUBwindow::focusAndSelect(w.CaptNoEF);
+}
 
 bool ZUBwindow::globalKeyDown(const QString& key)
 {

@@ -1,3 +1,4 @@
+#include "navigation/Navigation.h"
 #include "prefs/FavouriteCommands.h"
 
 #include "captions/DisplayRules.h"
@@ -47,10 +48,7 @@ bool _favEntry_Action(ZUBwindow& w, int index)
     if (!key)
         return false;
     const Position to = positionOfKey(*key);
-    w.shown.CurrentPanelNum = to.panel;
-    w.shown.CurrentCaptNum = to.caption;
-    w.DoCurrentPanelCaption();
-    ZUBwindow::focusAndSelect(w.CaptNoEF);
+    goToCaption(w, to.panel, to.caption);
     return false;
 }
 
