@@ -12,13 +12,22 @@
 // before each step so the step also reads and converts the caption file
 // (a panel not seen before); cold_file:0 keeps every file once read (the
 // default cache mode keeps everything).
+// Beside every step, in the same loop, its floor for the position the step
+// lands on: reading that panel's GIF file with a plain QImageReader and
+// drawing its caption picture once (the caption drawing the window uses, on
+// the same caption line, font, size, width and options), without the
+// window. Counters: mean_ms, p99_ms, max_ms of the step, floor_mean_ms, and
+// ratio = step mean / floor mean. Goal: ratio within 1.5.
 
 #include "BenchSupport.h"
 
+#include "captions/ArchiveRules.h"
+#include "captions/CaptionLayout.h"
 #include "shell/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QTest>
 
 using namespace zub;
@@ -41,6 +50,33 @@ double timedStep(ZUBwindow& w, Qt::Key key)
     QTest::keyClick(&w, key);
     w.CaptCanv->repaint();
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+QString panelGifPath(int panel)
+{
+    return QStringLiteral(ZUB_APP_DIR "/ZUB_GIFs/panel") + threeDigits(panel) + QStringLiteral(".gif");
+}
+
+// The floor of a step landing on the window's position: that panel's GIF
+// decoded and its caption picture drawn once. The caption line is taken
+// before the timing (the floor is decoding and drawing, not finding text).
+double timedFloor(ZUBwindow& w, const QImage& musicnote)
+{
+    const int panel = w.shown.CurrentPanelNum;
+    const int caption = w.shown.CurrentCaptNum;
+    const QString line = w.archive.cached(panel).isEmpty() ? captionLineOf(w.getCaptFile(panel), caption)
+                                                           : w.archive.captionLine(panel, caption);
+    const QString path = panelGifPath(panel);
+    const int width = w.CaptCanv->width();
+    QElapsedTimer t;
+    t.start();
+    const QImage gif = QImageReader(path).read();
+    const CaptionDrawing drawing = DoCaptionGfx(line, caption, width, false, w.prefs.CurrentFont, w.prefs.CurrentSize,
+                                                w.prefs.prefShowURL, w.prefs.PrefReplaceMusicNote, musicnote);
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    benchmark::DoNotOptimize(gif.constBits());
+    benchmark::DoNotOptimize(drawing.picture.constBits());
+    return gif.isNull() || drawing.picture.isNull() ? -1 : s;
 }
 
 void BM_NextCaption(benchmark::State& state)
@@ -78,8 +114,11 @@ void BM_NextPanel(benchmark::State& state)
     if (!w)
         return;
     const bool coldFile = state.range(0) != 0;
+    const Picture note = media::musicnote1();
+    const QImage musicnote = note ? *note : QImage();
     goTo(*w, 1, 1);
     StepTimes steps;
+    PairedTimes floor("floor");
     for (auto _ : state) {
         if (w->shown.CurrentPanelNum >= kLastPanel)
             goTo(*w, 1, 1);
@@ -91,9 +130,18 @@ void BM_NextPanel(benchmark::State& state)
             state.SkipWithError("Right did not move to the next panel");
             break;
         }
+        const double f = timedFloor(*w, musicnote);
+        if (f < 0) {
+            state.SkipWithError("the floor could not decode or draw the panel it landed on");
+            break;
+        }
         state.SetIterationTime(s);
         steps.add(s);
+        floor.add(s, f);
     }
+    // The paired report first: its mean is the same, and the step's own
+    // p99 and max join it.
+    floor.report(state);
     steps.report(state);
     closeMainWindow(true);
 }
