@@ -7,6 +7,7 @@
 #include "shell/PictureCanvas.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -22,17 +23,22 @@ void showCaptionPicture(ZUBwindow& w)
 
 void CaptCanv_Paint(ZUBwindow& w, QPainter& g)
 {
-    if (!w.shown.captpict)
-        return;
+    // The area is opaque to Qt, so that a repaint of it leaves the content
+    // area (and its large paper) alone: it paints every pixel itself. The
+    // paper shows wherever the caption picture does not reach (a short
+    // picture, a window grown taller, no picture yet) and, should the
+    // picture let it through, under all of it.
+    const QRect area = w.CaptCanv->rect();
+    const QImage* picture = w.shown.captpict.get();
     // A hidden bar stands at 0 already: whoever hides it resets it.
-    if (w.ScrollBar1->isHidden()) {
-        g.drawImage(0, 0, *w.shown.captpict);
-        return;
-    }
-    // Only rows that exist in the picture are copied; below its end the
-    // area keeps what the platform painted.
-    const QRect seen(0, w.ScrollBar1->value(), w.CaptCanv->width(), w.CaptCanv->height());
-    g.drawImage(QPoint(0, 0), *w.shown.captpict, seen.intersected(w.shown.captpict->rect()));
+    const int top = !picture || w.ScrollBar1->isHidden() ? 0 : w.ScrollBar1->value();
+    const QRect source = picture ? area.translated(0, top).intersected(picture->rect()) : QRect();
+    const QRect covered = source.translated(0, -top);
+    const QRegion paper = picture && !picture->hasAlphaChannel() ? QRegion(area).subtracted(covered) : QRegion(area);
+    for (const QRect& part : paper)
+        w.paintPaperUnder(g, *w.CaptCanv, part);
+    if (!source.isEmpty())
+        g.drawImage(covered.topLeft(), *picture, source);
 }
 
 bool CaptCanv_MouseWheel(ZUBwindow& w, int, int, int, int deltaY)

@@ -82,6 +82,9 @@ void wireNavigation(ZUBwindow& w, MenuBar1& bar)
         bindMouseDown(w, canvas, handler);
     new NumberFieldKeys(w);
 
+    // The caption area paints all of itself (the paper included), so its
+    // repaints need not repaint the content area under it.
+    w.CaptCanv->setAttribute(Qt::WA_OpaquePaintEvent);
     w.CaptCanv->onPaint = [&w](QPainter& g) { CaptCanv_Paint(w, g); };
     w.CaptCanv->onMouseWheel = [&w](int x, int y, int dx, int dy) { return CaptCanv_MouseWheel(w, x, y, dx, dy); };
     QObject::connect(w.ScrollBar1, &QScrollBar::valueChanged, &w, [&w] { ScrollBar1_ValueChanged(w); });

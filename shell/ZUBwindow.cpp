@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -41,14 +42,24 @@ public:
     }
     Picture backdrop;
 
+    // The paper over `area` (content coordinates), drawn where the painter
+    // has the content area's origin.
+    void paintPaper(QPainter& painter, const QRect& area) const
+    {
+        if (!backdrop || backdrop->hasAlphaChannel() || !backdrop->rect().contains(area))
+            painter.fillRect(area, Qt::white);
+        if (backdrop) {
+            const QRect source = area.intersected(backdrop->rect());
+            if (!source.isEmpty())
+                painter.drawImage(source.topLeft(), *backdrop, source);
+        }
+    }
+
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        if (!backdrop || backdrop->hasAlphaChannel() || !backdrop->rect().contains(rect()))
-            painter.fillRect(rect(), Qt::white);
-        if (backdrop)
-            painter.drawImage(0, 0, *backdrop);
+        paintPaper(painter, event->rect());
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -97,6 +108,15 @@ void ZUBwindow::applyWindowSettings()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowHeight(kDefaultWindowHeight);
+}
+
+void ZUBwindow::paintPaperUnder(QPainter& painter, const QWidget& control, const QRect& area) const
+{
+    const QPoint origin = control.mapTo(content_, QPoint(0, 0));
+    painter.save();
+    painter.translate(-origin);
+    static_cast<const ContentArea*>(content_)->paintPaper(painter, area.translated(origin));
+    painter.restore();
 }
 
 int ZUBwindow::windowHeight() const

@@ -34,6 +34,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QScrollBar;
 
 namespace zub {
@@ -95,6 +96,11 @@ public:
     void Event_Close();
     // True from the moment the window starts closing.
     bool isClosing() const { return closing_; }
+
+    // Paints the window's paper (white, then the backdrop) as it lies under
+    // `control`, a control of the content area, over `area` given in the
+    // control's coordinates: for a control that paints every pixel itself.
+    void paintPaperUnder(QPainter& painter, const QWidget& control, const QRect& area) const;
 
     // The height of the window's content, 400 to 900.
     int windowHeight() const;
