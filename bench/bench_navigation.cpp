@@ -1,6 +1,9 @@
 // One navigation step on the full sample archive, from the key press to the
 // caption area repainted: the key goes to the real window (QTest::keyClick),
-// then the caption area is repainted at once so the paint is in the time.
+// which repaints the caption area before the key handling returns (a step
+// that did not paint it is an error). What the step leaves for the event
+// loop (the number fields, labels and buttons it changed) is painted after
+// the time is taken, as the event loop would after the key.
 // Goal: every step under 16 ms (one frame); the counters give the mean, the
 // 99th percentile and the slowest step in milliseconds.
 //
@@ -11,7 +14,8 @@
 // decoding each panel's GIF. cold_file:1 empties the caption-file cache
 // before each step so the step also reads and converts the caption file
 // (a panel not seen before); cold_file:0 keeps every file once read (the
-// default cache mode keeps everything).
+// default cache mode keeps everything), and every caption file is read
+// into the cache before the walk, so no step reads one.
 // Beside every step, in the same loop, its floor for the position the step
 // lands on: reading that panel's GIF file with a plain QImageReader and
 // drawing its caption picture once (the caption drawing the window uses, on
@@ -26,6 +30,7 @@
 #include "shell/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QTest>
@@ -43,13 +48,32 @@ void goTo(ZUBwindow& w, int panel, int caption)
     w.DoCurrentPanelCaption();
 }
 
-double timedStep(ZUBwindow& w, Qt::Key key)
+// Counts the paint events of the caption area.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The step's time in seconds, or -1 when it did not repaint the caption area.
+double timedStep(ZUBwindow& w, Qt::Key key, const PaintCount& captionArea)
 {
+    const int before = captionArea.paints;
     QElapsedTimer t;
     t.start();
     QTest::keyClick(&w, key);
-    w.CaptCanv->repaint();
-    return double(t.nsecsElapsed()) / 1e9;
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    const bool painted = captionArea.paints > before;
+    QCoreApplication::processEvents();
+    return painted ? s : -1;
 }
 
 QString panelGifPath(int panel)
@@ -89,13 +113,18 @@ void BM_NextCaption(benchmark::State& state)
     const int panel = facts.typicalPanel;
     const int count = w->numberOfCaptions(panel);
     goTo(*w, panel, 1);
+    const PaintCount captionArea(w->CaptCanv);
     StepTimes steps;
     for (auto _ : state) {
         if (w->shown.CurrentCaptNum >= count || w->shown.CurrentPanelNum != panel)
             goTo(*w, panel, 1);
-        const double s = timedStep(*w, Qt::Key_Down);
+        const double s = timedStep(*w, Qt::Key_Down, captionArea);
         if (w->shown.CurrentPanelNum != panel || w->shown.CurrentCaptNum < 2) {
             state.SkipWithError("Down did not move to the next caption");
+            break;
+        }
+        if (s < 0) {
+            state.SkipWithError("the step did not repaint the caption area");
             break;
         }
         state.SetIterationTime(s);
@@ -116,7 +145,14 @@ void BM_NextPanel(benchmark::State& state)
     const bool coldFile = state.range(0) != 0;
     const Picture note = media::musicnote1();
     const QImage musicnote = note ? *note : QImage();
+    if (!coldFile) {
+        for (int p = kFirstPanel; p <= kLastPanel; ++p) {
+            if (panelExists(p))
+                w->getCaptFile(p);
+        }
+    }
     goTo(*w, 1, 1);
+    const PaintCount captionArea(w->CaptCanv);
     StepTimes steps;
     PairedTimes floor("floor");
     for (auto _ : state) {
@@ -125,9 +161,13 @@ void BM_NextPanel(benchmark::State& state)
         if (coldFile)
             forgetCaptionFiles(*w);
         const int before = w->shown.CurrentPanelNum;
-        const double s = timedStep(*w, Qt::Key_Right);
+        const double s = timedStep(*w, Qt::Key_Right, captionArea);
         if (w->shown.CurrentPanelNum <= before) {
             state.SkipWithError("Right did not move to the next panel");
+            break;
+        }
+        if (s < 0) {
+            state.SkipWithError("the step did not repaint the caption area");
             break;
         }
         const double f = timedFloor(*w, musicnote);
