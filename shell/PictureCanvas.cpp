@@ -20,6 +20,10 @@ PictureCanvas::PictureCanvas(QWidget* parent)
 
 void PictureCanvas::setBackdrop(std::shared_ptr<QImage> picture)
 {
+    // Every step sets the favourite and link pictures again, mostly to the
+    // ones already shown: those need no repaint.
+    if (picture == backdrop_)
+        return;
     backdrop_ = std::move(picture);
     update();
 }

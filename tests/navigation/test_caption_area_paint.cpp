@@ -2,6 +2,7 @@
 // content area (and its large paper backdrop) alone, and the window still
 // shows white, then the paper, then the visible slice of the caption picture,
 // exactly as when the content area painted the paper under the caption area.
+// A step repaints no picture button whose picture stays the same.
 
 #include "WindowFixture.h"
 
@@ -13,6 +14,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 
 namespace zub::test {
@@ -150,6 +152,24 @@ TEST_P(CaptionAreaPaint, ARepaintLeavesTheContentAreaAlone)
     window->CaptCanv->repaint();
     EXPECT_GE(area.paints, 1);
     EXPECT_EQ(content.paints, 0);
+}
+
+TEST_P(CaptionAreaPaint, AStepRepaintsTheFavouriteButtonOnlyWhenItsPictureChanges)
+{
+    showAt(7, 1);
+    PaintCounter favourite(window->favbutton);
+    QTest::keyClick(window, Qt::Key_Down);
+    settle();
+    ASSERT_EQ(window->shown.CurrentCaptNum, 2);
+    EXPECT_EQ(favourite.paints, 0);
+
+    window->favs.FavNumb.append(captionKey(7, 2));
+    window->favs.favDate.append(1.0);
+    window->favs.FavCapt.append(QStringLiteral("007/002 Word1"));
+    window->updatePanelCaptEFs();
+    settle();
+    EXPECT_EQ(window->favbutton->backdrop(), media::favoriteSub());
+    EXPECT_GE(favourite.paints, 1);
 }
 
 TEST_P(CaptionAreaPaint, ShowsThePaperAndTheCaptionAsBefore)
