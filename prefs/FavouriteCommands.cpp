@@ -11,13 +11,17 @@
 
 namespace zub {
 
+QString favouriteLabel(ZUBwindow& w, int panel, int caption)
+{
+    return captionLabel(panel, caption,
+                        firstLine(w.getCaptionText(panel, caption, static_cast<int>(CaptionTextMode::Copy))),
+                        w.favs.PrefsFavCaptLength);
+}
+
 void FavsAdd(ZUBwindow& w, int panel, int caption)
 {
     const FavToggleCalls calls {
-        [&w](int p, int c) {
-            return captionLabel(p, c, firstLine(w.getCaptionText(p, c, static_cast<int>(CaptionTextMode::Copy))),
-                                w.favs.PrefsFavCaptLength);
-        },
+        [&w](int p, int c) { return favouriteLabel(w, p, c); },
         [] { return platform().nowSeconds(); },
         [] { return confirmFavouriteRemoval(); },
     };

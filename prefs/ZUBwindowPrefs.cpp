@@ -2,8 +2,8 @@
 
 #include "shell/ZUBwindow.h"
 
-#include "captions/DisplayRules.h"
 #include "platform/Platform.h"
+#include "prefs/FavouriteCommands.h"
 #include "prefs/PrefsLines.h"
 #include "prefs/PrefsFile.h"
 #include "prefs/PrefsFileBytes.h"
@@ -85,8 +85,7 @@ void ZUBwindow::PrefsLoad()
         lines, data, [this](int panel) { return numberOfCaptions(panel); },
         [this](int panel, int caption, int ramUsage) {
             archive.RAMusage = ramUsage;
-            return captionLabel(panel, caption, firstLine(getCaptionText(panel, caption, 2)),
-                                favs.PrefsFavCaptLength);
+            return favouriteLabel(*this, panel, caption);
         });
     prefsFontCheck(read.data, platform().installedFonts());
     // The note flag comes from the system alone, never from the file.
