@@ -1,7 +1,6 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/QtPrinting.h"
-#include "platform/QtSound.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +25,9 @@
 namespace zub {
 
 QtPlatform::QtPlatform()
-    : generator_(std::random_device {}())
+    : soundModule_(std::make_shared<SoundModule>(soundModuleFile(QCoreApplication::applicationFilePath())))
+    , soundOutput_([module = soundModule_](const QString& path) { return module->open(path); })
+    , generator_(std::random_device {}())
 {
     tickClock_.start();
     qApp->installEventFilter(this);
@@ -303,9 +304,19 @@ QString QtPlatform::desktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+void QtPlatform::holdSoundOutput()
+{
+    soundOutput_.hold();
+}
+
+void QtPlatform::releaseSoundOutput()
+{
+    soundModule_->loadInBackground(this, [this] { soundOutput_.release(); });
+}
+
 std::shared_ptr<Sound> QtPlatform::openSound(const QString& path)
 {
-    return openQtSound(path);
+    return soundOutput_.open(path);
 }
 
 void QtPlatform::fatalEnd()

@@ -2,6 +2,7 @@
 // The desktop's own services behind the platform seam.
 
 #include "platform/Platform.h"
+#include "platform/SoundOutput.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -48,6 +49,11 @@ public:
     QString desktopFolder() override;
 
     std::shared_ptr<Sound> openSound(const QString& path) override;
+    // A start holds the sound output until its window has been drawn; the
+    // release (once, later calls do nothing) loads the sound module off the
+    // user-interface thread first.
+    void holdSoundOutput();
+    void releaseSoundOutput();
 
     std::unique_ptr<PageSetup> newPageSetup() override;
     bool pageSetupDialog(PageSetup& setup) override;
@@ -62,6 +68,8 @@ protected:
 private:
     QWidget* alertParent() const;
 
+    std::shared_ptr<SoundModule> soundModule_;
+    SoundOutput soundOutput_;
     QElapsedTimer tickClock_;
     std::mt19937_64 generator_;
     bool cancelSeen_ = false;

@@ -2,9 +2,13 @@
 
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"
+#include "shell/EarlyStart.h"
+#include "shell/LazyIconStyle.h"
 #include "shell/Media.h"
 #include "shell/MenuBar1.h"
 #include "shell/ZUBwindow.h"
+
+#include <QTimer>
 
 namespace zub {
 
@@ -47,6 +51,35 @@ void resetQuitRequest()
 
 namespace {
 
+// Releases the held sound output once the main window has been drawn: the
+// first paint of one of its widgets has been handled and put on screen by
+// the time a zero timer posted from it fires. A window that is not drawn
+// soon (shown where nobody looks) does not keep the sounds back for long.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QtPlatform& desktop)
+        : desktop_(desktop)
+    {
+        desktop_.holdSoundOutput();
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { desktop_.releaseSoundOutput(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == single::ZUBwindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { desktop_.releaseSoundOutput(); });
+        }
+        return false;
+    }
+
+private:
+    QtPlatform& desktop_;
+};
+
 // Makes the application object with its menu bar, then the main window,
 // which opens (running its open event) before the first user event.
 void startUp()
@@ -67,9 +100,12 @@ void finalise()
 int runApplication(int& argc, char** argv)
 {
     registerPictFormat();
+    EarlyStart early(runningExecutable());
     zub::App app(argc, argv);
+    app.setStyle(new LazyIconStyle);
     QtPlatform desktop;
     setPlatform(&desktop);
+    FirstPaintWatch firstPaint(desktop);
     startUp();
     const int status = app.exec();
     finalise();

@@ -1,8 +1,11 @@
 #include "shell/Media.h"
 
+#include "platform/GifDecode.h"
+#include "platform/PictCodec.h"
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -10,7 +13,12 @@ namespace zub {
 
 QString resourceFolder()
 {
-    const QFileInfo exe(platform().executablePath());
+    return resourceFolderOf(platform().executablePath());
+}
+
+QString resourceFolderOf(const QString& executable)
+{
+    const QFileInfo exe(executable);
     QDir dir = exe.absoluteDir();
     if (!dir.cdUp())
         return {};
@@ -51,6 +59,53 @@ void makeWhiteTransparent(QImage& image)
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+void flattenOntoWhite(QImage& image)
+{
+    if (!image.hasAlphaChannel()) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+        return;
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = row[x];
+            const int a = qAlpha(c);
+            const auto over = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+            row[x] = qRgb(over(qRed(c)), over(qGreen(c)), over(qBlue(c)));
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
+void prepare(QImage& image, bool transparent)
+{
+    if (transparent)
+        makeWhiteTransparent(image);
+    else
+        flattenOntoWhite(image);
+}
+
+} // namespace
+
+QImage decodeEarly(const QString& path, bool transparent)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QImage image = bytes.startsWith("GIF8") ? gif::readFirstImage(bytes)
+        : pict::canRead(bytes.left(526))    ? pict::read(bytes)
+                                            : QImage();
+    if (!image.isNull())
+        prepare(image, transparent);
+    return image;
+}
+
 QImage openPicture(const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -64,18 +119,21 @@ Picture PictureItem::get()
 {
     if (pic)
         return pic;
+    if (early.valid()) {
+        QImage image = early.get();
+        early = {};
+        if (!image.isNull()) {
+            pic = std::make_shared<QImage>(std::move(image));
+            return pic;
+        }
+    }
     const QString folder = resourceFolder();
     if (folder.isEmpty())
         return nullptr;
     QImage image = openPicture(QDir(folder).filePath(QString::fromLatin1(file)));
     if (image.isNull())
         return nullptr;
-    if (transparent)
-        makeWhiteTransparent(image);
-    else
-        // Kept in the format the screen draws without converting at every paint.
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+    prepare(image, transparent);
     pic = std::make_shared<QImage>(std::move(image));
     return pic;
 }
@@ -94,7 +152,7 @@ SoundRef SoundItem::get()
 namespace media {
 
 namespace {
-#define ZUB_DEFINE_PICTURE_ITEM(item, file, transparent) PictureItem item##Item { #item, file, transparent, nullptr };
+#define ZUB_DEFINE_PICTURE_ITEM(item, file, transparent) PictureItem item##Item { #item, file, transparent, nullptr, {} };
 #define ZUB_DEFINE_SOUND_ITEM(item, file) SoundItem item##Item { #item, file, false, nullptr };
 ZUB_PICTURE_ITEMS(ZUB_DEFINE_PICTURE_ITEM)
 ZUB_SOUND_ITEMS(ZUB_DEFINE_SOUND_ITEM)
@@ -114,6 +172,14 @@ std::vector<PictureItem*> pictureItems()
 #define ZUB_LIST_PICTURE(item, file, transparent) &item##Item,
     return { ZUB_PICTURE_ITEMS(ZUB_LIST_PICTURE) };
 #undef ZUB_LIST_PICTURE
+}
+
+std::vector<PictureItem*> firstFrameItems()
+{
+    return { &crumple1Item,   &zubfrontItem,  &CopywrongwhiteItem, &lastcapItem,   &downcapItem,
+             &upcapItem,      &firstcapItem,  &randcapItem,        &lastcartItem,  &nextcartItem,
+             &prevcartItem,   &firstcartItem, &randoneItem,        &searchItem,    &SearchAgainItem,
+             &favoriteAddItem, &disclaimerItem };
 }
 
 std::vector<SoundItem*> soundItems()
@@ -139,8 +205,10 @@ void releaseSounds()
 
 void resetForTest()
 {
-    for (PictureItem* item : pictureItems())
+    for (PictureItem* item : pictureItems()) {
         item->pic.reset();
+        item->early = {};
+    }
     for (SoundItem* item : soundItems()) {
         item->permaSound.reset();
         item->loaded = false;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -20,19 +21,29 @@ using SoundRef = std::shared_ptr<Sound>;
 
 // The folder "Resources" beside the folder of the executable; empty when absent.
 QString resourceFolder();
+QString resourceFolderOf(const QString& executable);
 // The folder that holds the bundle, where the archive and "debug" lie.
 QString applicationFolder();
 
 // White pixels become transparent, so the picture's white is left out when drawn.
 void makeWhiteTransparent(QImage& image);
+// Transparent pixels become white and the picture opaque: what a backdrop
+// drawn over white shows, kept in the format the screen draws directly.
+void flattenOntoWhite(QImage& image);
 // Opens a picture file by content (GIF, PICT, ...); a null image when it cannot.
 QImage openPicture(const QString& path);
+// Reads a GIF or PICT picture file without Qt's image plugins, so on any
+// thread and before the application object exists, and prepares it as the
+// catalogue keeps it. Null for anything else, left to openPicture().
+QImage decodeEarly(const QString& path, bool transparent);
 
 struct PictureItem {
     const char* name;
     const char* file;
     bool transparent;
     Picture pic;
+    // The picture as decoded off the user-interface thread at the start, if it was.
+    std::shared_future<QImage> early = {};
     Picture get();
 };
 
@@ -53,6 +64,8 @@ ZUB_SOUND_ITEMS(ZUB_DECLARE_SOUND)
 #undef ZUB_DECLARE_SOUND
 
 std::vector<PictureItem*> pictureItems();
+// The pictures the window shows when it first appears, the backdrop first.
+std::vector<PictureItem*> firstFrameItems();
 std::vector<SoundItem*> soundItems();
 SoundItem* soundItem(const QString& name);
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git clang-14
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
-  libsndfile1-dev libgif-dev
+  libsndfile1-dev libgif-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   imagemagick poppler-utils xvfb xauth xdotool xclip libx11-dev libxcb-damage0-dev
   fonts-dejavu-core fonts-liberation2

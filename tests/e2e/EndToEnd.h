@@ -113,12 +113,17 @@ protected:
             << "the program was not built: " << ZUB_PROGRAM;
     }
 
-    // bin/tapvane-quorl and Resources/ copied from the build, as installed.
+    // bin/tapvane-quorl, the sound module in lib/ and Resources/ copied from
+    // the build, as installed.
     void copyBundle()
     {
         const QString exe = bundle.exePath();
         ASSERT_TRUE(copyFile(QStringLiteral(ZUB_PROGRAM), exe)) << "cannot copy the program";
         QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner | QFile::ReadOwner);
+        const QString module = QFileInfo(QStringLiteral(ZUB_SOUND_MODULE)).fileName();
+        ASSERT_TRUE(QDir(bundle.bundleFolder()).mkpath(QStringLiteral("lib")));
+        ASSERT_TRUE(copyFile(QStringLiteral(ZUB_SOUND_MODULE), bundle.bundleFolder() + QStringLiteral("/lib/") + module))
+            << "cannot copy the sound module";
         const QDir built(QStringLiteral(ZUB_BUILT_RESOURCES));
         const QStringList names = built.entryList(QDir::Files);
         ASSERT_FALSE(names.isEmpty()) << "no built resources in " << ZUB_BUILT_RESOURCES;
