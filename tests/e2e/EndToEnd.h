@@ -172,11 +172,14 @@ protected:
 
     // Starts Xvfb on a display it picks itself among the free ones (it
     // reports the number once it accepts connections), then checks that a
-    // client gets through.
+    // client gets through. -noreset: an X server resets itself when its last
+    // client leaves (the probe, the program quitting before its restart),
+    // and a client connecting while it resets is turned away; the slower
+    // the machine, the longer that window stays open.
     void startXvfb()
     {
         xserver_.setProcessChannelMode(QProcess::SeparateChannels);
-        xserver_.start(xvfb_, { QStringLiteral("-displayfd"), QStringLiteral("1"),
+        xserver_.start(xvfb_, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                                 QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                                 QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24") });
         ASSERT_TRUE(xserver_.waitForStarted(kToolTimeoutMs)) << "Xvfb did not start: "
