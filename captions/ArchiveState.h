@@ -17,6 +17,7 @@ struct ArchiveState : CaptionFileCache {
     QList<int> NumberOfCaptionsArray = QList<int>(kLastPanel + 1, 0);
     QString NumList;
     int RAMusage = 0;
+    QString applicationFolder; // the folder beside the bundle, found at the first read
 };
 
 } // namespace zub

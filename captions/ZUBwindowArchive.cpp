@@ -18,9 +18,13 @@ namespace zub {
 
 namespace {
 
-QString archiveFolder(const char* name)
+// Where the program lies does not change during a run, so its folder is
+// found once; whether the archive folder is there is asked every time.
+QString archiveFolder(ArchiveState& archive, const char* name)
 {
-    const QFileInfo folder(QDir(applicationFolder()).filePath(QString::fromLatin1(name)));
+    if (archive.applicationFolder.isEmpty())
+        archive.applicationFolder = applicationFolder();
+    const QFileInfo folder(QDir(archive.applicationFolder).filePath(QString::fromLatin1(name)));
     return folder.isDir() ? folder.absoluteFilePath() : QString();
 }
 
@@ -48,7 +52,7 @@ QString captionLineFor(ZUBwindow& w, int panel, int caption)
 
 Picture ZUBwindow::getPanelPict(int panel)
 {
-    const QString folder = archiveFolder("ZUB_GIFs");
+    const QString folder = archiveFolder(archive, "ZUB_GIFs");
     if (folder.isEmpty()) {
         soundsError();
         fatalArchiveAlert(fatalAlertText(FatalAlert::GifFolderMissing));
@@ -71,7 +75,7 @@ QString ZUBwindow::getCaptFile(int panel)
 {
     if (panel >= 1 && panel <= kLastPanel && !archive.CaptionFile[panel].isEmpty())
         return archive.CaptionFile[panel];
-    const QString folder = archiveFolder("ZUB_Captions");
+    const QString folder = archiveFolder(archive, "ZUB_Captions");
     if (folder.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
     // A panel outside the archive has no caption file to find.
@@ -91,7 +95,7 @@ QString ZUBwindow::getCaptFile(int panel)
 
 void ZUBwindow::GetCaptNumList()
 {
-    const QString folder = archiveFolder("ZUB_Captions");
+    const QString folder = archiveFolder(archive, "ZUB_Captions");
     if (folder.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
     const QString path = QDir(folder).filePath(QStringLiteral("052.txt"));
