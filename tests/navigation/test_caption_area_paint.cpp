@@ -83,15 +83,24 @@ protected:
     {
         WindowFixture::SetUp();
         writeArchive([](int) { return 3; }, lineFor);
-        // The paper as read keeps its transparency; the opaque case is the
-        // same paper made opaque on white, as a start-up may keep it.
+        // The paper opaque on white, as the start-up keeps it, or letting
+        // the white through in varying measure: both must look the same
+        // under the caption area as beside it.
+        const Picture paper = media::crumple1();
+        ASSERT_TRUE(paper);
         if (GetParam()) {
-            const Picture paper = media::crumple1();
-            ASSERT_TRUE(paper);
             QImage opaque(paper->size(), QImage::Format_RGB32);
             opaque.fill(Qt::white);
             QPainter(&opaque).drawImage(0, 0, *paper);
             *paper = opaque;
+        } else {
+            QImage translucent = paper->convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < translucent.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(translucent.scanLine(y));
+                for (int x = 0; x < translucent.width(); ++x)
+                    row[x] = (row[x] & 0x00FFFFFFu) | (static_cast<QRgb>(96 + (x * 7 + y * 3) % 160) << 24);
+            }
+            *paper = translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
         open();
         settle();
@@ -207,7 +216,7 @@ TEST_P(CaptionAreaPaint, WithoutACaptionPictureShowsThePaper)
 
 INSTANTIATE_TEST_SUITE_P(Paper, CaptionAreaPaint, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Opaque" : "Transparent");
+                             return std::string(info.param ? "Opaque" : "Translucent");
                          });
 
 } // namespace
