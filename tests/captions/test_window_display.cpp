@@ -100,6 +100,27 @@ TEST_F(Display, PanelPictureIsLoadedOnlyWhenThePanelChanges)
     EXPECT_EQ(window->CaptTotal->text(), QStringLiteral("of 8"));
 }
 
+TEST_F(Display, PanelPicturesOfEveryKindShowWithTheirWhiteLeftOut)
+{
+    // The sample GIF is read by the program's own reader; a picture that
+    // reader leaves (here a PNG under the GIF's name) is read by Qt's.
+    QImage png(40, 30, QImage::Format_RGB32);
+    png.fill(Qt::white);
+    png.setPixel(5, 6, qRgb(10, 20, 30));
+    ASSERT_TRUE(png.save(bundle->gifFolder() + QStringLiteral("/panel011.gif"), "PNG"));
+    for (const int panel : { 10, 11 }) {
+        SCOPED_TRACE(panel);
+        showAt(panel, 1);
+        const Picture picture = window->ZUBpanel->backdrop();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(picture->pixel(0, 0), 0u) << "white is left out";
+        if (panel == 11) {
+            EXPECT_EQ(picture->pixel(5, 6), qRgb(10, 20, 30));
+        }
+    }
+}
+
 TEST_F(Display, CurrentCaptionPartsDescribeTheCaptionShown)
 {
     showAt(9, 3);
