@@ -24,6 +24,7 @@
 // ratio = step mean / floor mean. Goal: ratio within 1.5.
 
 #include "BenchSupport.h"
+#include "PaintCounter.h"
 
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionLayout.h"
@@ -48,20 +49,7 @@ void goTo(ZUBwindow& w, int panel, int caption)
     w.DoCurrentPanelCaption();
 }
 
-// Counts the paint events of the caption area.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using PaintCount = zub::test::PaintCounter;
 
 // The step's time in seconds, or -1 when it did not repaint the caption area.
 double timedStep(ZUBwindow& w, Qt::Key key, const PaintCount& captionArea)

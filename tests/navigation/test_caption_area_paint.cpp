@@ -4,6 +4,7 @@
 // exactly as when the content area painted the paper under the caption area.
 // A step repaints no picture button whose picture stays the same.
 
+#include "PaintCounter.h"
 #include "WindowFixture.h"
 
 #include "shell/Media.h"
@@ -36,24 +37,6 @@ QString lineFor(int panel, int caption)
         return longLine();
     return QStringLiteral("Short one<*>--Bea");
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* watched)
-    {
-        watched->installEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The paper as it lies under a control, worked out apart from the window:
 // white, the backdrop at the content area's origin, then the rows of the

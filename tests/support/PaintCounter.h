@@ -1,0 +1,24 @@
+#pragma once
+// Counts the paint events a widget receives.
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace zub::test {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace zub::test
