@@ -86,6 +86,7 @@ void startUp()
 {
     single::MenuBar1();
     (new ZUBwindow())->show();
+    media::forgetEarlyPictures();
 }
 
 void finalise()

@@ -197,6 +197,12 @@ SoundItem* soundItem(const QString& name)
     return nullptr;
 }
 
+void forgetEarlyPictures()
+{
+    for (PictureItem* item : pictureItems())
+        item->early = {};
+}
+
 void releaseSounds()
 {
     for (SoundItem* item : soundItems())

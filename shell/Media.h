@@ -69,6 +69,10 @@ std::vector<PictureItem*> firstFrameItems();
 std::vector<SoundItem*> soundItems();
 SoundItem* soundItem(const QString& name);
 
+// After the first frame: pictures decoded early that it did not take (the
+// disclaimer, when a remembered caption is shown instead) are let go; a
+// later use reads the file.
+void forgetEarlyPictures();
 // Shut-down: every sound item lets its sound go and keeps nothing.
 void releaseSounds();
 // Tests: forget every kept picture and sound, as at the start of a run.

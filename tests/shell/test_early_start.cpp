@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zub::test {
 namespace {
 
@@ -77,6 +79,26 @@ TEST_F(EarlyPictures, AStartHandsTheFirstFrameItsPicturesReady)
     }
     // The backdrop comes out opaque, the form the screen draws directly.
     EXPECT_EQ(media::crumple1()->format(), QImage::Format_RGB32);
+}
+
+TEST_F(EarlyPictures, WhatTheFirstFrameDidNotTakeIsLetGoAndReadWhenNeeded)
+{
+    {
+        EarlyStart early(bundle.exePath());
+        ASSERT_TRUE(media::crumple1());
+    }
+    const auto items = media::pictureItems();
+    const auto disclaimerItem = std::find_if(items.begin(), items.end(), [](const PictureItem* item) {
+        return QLatin1String(item->name) == QLatin1String("disclaimer");
+    });
+    ASSERT_NE(disclaimerItem, items.end());
+    ASSERT_TRUE((*disclaimerItem)->early.valid());
+    media::forgetEarlyPictures();
+    for (PictureItem* item : media::pictureItems())
+        EXPECT_FALSE(item->early.valid()) << item->name;
+    const Picture disclaimer = media::disclaimer();
+    ASSERT_TRUE(disclaimer);
+    EXPECT_EQ(disclaimer->size(), QSize(560, 130));
 }
 
 TEST_F(EarlyPictures, WhatTheEarlyReaderLeavesIsReadAsAlways)
