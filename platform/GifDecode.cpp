@@ -74,12 +74,8 @@ QImage readImage(GifFileType* file, int transparent)
     if (!map || map->ColorCount < 1)
         return {};
     QRgb palette[256] = {};
-    for (int i = 0; i < 256; ++i) {
-        if (i < map->ColorCount) {
-            const GifColorType& c = map->Colors[i];
-            palette[i] = qRgb(c.Red, c.Green, c.Blue);
-        }
-    }
+    for (int i = 0; i < std::min(map->ColorCount, 256); ++i)
+        palette[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         return {};
@@ -113,8 +109,9 @@ QImage readFirstImage(const QByteArray& fileBytes)
     if (!file)
         return {};
     int transparent = NO_TRANSPARENT_COLOR;
-    // A damaged file could repeat records without end; a real one reaches
-    // its first image within a few.
+    // Every record reads bytes, so the walk ends with the file; a real one
+    // reaches its first image within a few records, and the bounds keep a
+    // hostile file from being walked for long.
     for (int record = 0; record < 4096; ++record) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(file.get(), &type) == GIF_ERROR)

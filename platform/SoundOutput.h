@@ -31,7 +31,6 @@ public:
     void hold();
     // Opens and starts every held sound still due to play.
     void release();
-    bool held() const { return held_; }
 
 private:
     class HeldSound;

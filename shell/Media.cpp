@@ -94,10 +94,14 @@ void prepare(QImage& image, bool transparent)
 
 QImage decodeEarly(const QString& path, bool transparent)
 {
+    // The file is read whole; one far larger than any picture is left to
+    // Qt's readers, which read as they go.
+    constexpr qint64 kMostBytes = 64 * 1024 * 1024;
+    const QFileInfo info(path);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || info.size() > kMostBytes || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kMostBytes);
     QImage image = bytes.startsWith("GIF8") ? gif::readFirstImage(bytes)
         : pict::canRead(bytes.left(526))    ? pict::read(bytes)
                                             : QImage();
@@ -211,10 +215,9 @@ void releaseSounds()
 
 void resetForTest()
 {
-    for (PictureItem* item : pictureItems()) {
+    forgetEarlyPictures();
+    for (PictureItem* item : pictureItems())
         item->pic.reset();
-        item->early = {};
-    }
     for (SoundItem* item : soundItems()) {
         item->permaSound.reset();
         item->loaded = false;

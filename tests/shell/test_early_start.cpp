@@ -125,6 +125,21 @@ TEST_F(EarlyPictures, WhatTheEarlyReaderLeavesIsReadAsAlways)
     EXPECT_FALSE(media::zubfront());
 }
 
+TEST_F(EarlyPictures, AFileFarLargerThanAnyPictureIsLeftToQt)
+{
+    // The backdrop followed by padding past 64 MiB: not read whole early,
+    // still read (by Qt, which stops at the picture's end) when it is used.
+    const QString backdrop = QDir(bundle.resourcesFolder()).filePath(QStringLiteral("crumple.gif"));
+    QFile file(backdrop);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Append));
+    ASSERT_TRUE(file.resize(64 * 1024 * 1024 + 1));
+    file.close();
+    EXPECT_TRUE(decodeEarly(backdrop, false).isNull());
+    const Picture read = media::crumple1();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), QSize(600, 900));
+}
+
 TEST_F(EarlyPictures, ABundleWithoutResourcesStartsWithoutThem)
 {
     TestBundle bare{ false };
