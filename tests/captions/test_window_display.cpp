@@ -34,12 +34,6 @@ protected:
         writeArchive([](int) { return 8; }, lineFor);
         open();
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
 };
 
 struct LinkCase {

@@ -35,13 +35,6 @@ protected:
         bar = single::MenuBar1();
     }
 
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
-
     // Opens and closes a menu as a click on its title does.
     QMenu* openMenu(const char* titleName)
     {

@@ -95,9 +95,7 @@ protected:
     }
     void showAt(int panel, int caption)
     {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
+        WindowFixture::showAt(panel, caption);
         settle();
     }
     QImage expected() const

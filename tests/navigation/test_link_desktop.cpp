@@ -2,6 +2,7 @@
 // the desktop's URL handlers, the warnings answered with Return and Escape,
 // and the hand-off guard of the platform itself.
 
+#include "UrlCatcher.h"
 #include "navigation/LinkCommands.h"
 #include "platform/QtPlatform.h"
 
@@ -18,13 +19,7 @@
 namespace zub {
 namespace {
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QStringList urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url.toString(QUrl::FullyEncoded)); }
-};
+using test::UrlCatcher;
 
 const char* const kSchemes[] = { "http", "https", "mailto", "file", "javascript", "smb" };
 
@@ -153,4 +148,3 @@ TEST_F(DesktopHandOff, EmailWarningReturnAbandonsAndLeavesTheClipboard)
 } // namespace
 } // namespace zub
 
-#include "test_link_desktop.moc"

@@ -53,12 +53,6 @@ protected:
         writeArchive({}, lineFor);
         open();
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     static QStringList texts(const QMenu& menu)
     {
         QStringList out;

@@ -22,12 +22,6 @@ protected:
         writeArchive([](int panel) { return panel == 53 ? 4 : 9; });
         open();
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     void enter(QLineEdit* field, const QString& text, Qt::Key key)
     {
         field->setFocus();

@@ -3,6 +3,7 @@
 // exact addresses handed to the desktop, hostile links included.
 
 #include "MenuFixture.h"
+#include "UrlCatcher.h"
 
 #include "navigation/MenuCommands.h"
 #include "platform/QtPlatform.h"
@@ -131,14 +132,6 @@ TEST_F(Links, QuitAsksTheApplicationToQuit)
 }
 
 // The same commands on the desktop's own platform: what its URL handlers get.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QStringList urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url.toString(QUrl::FullyEncoded)); }
-};
-
 // The scripted platform with the desktop's own URL hand-off.
 class DesktopHandOff : public ScriptedPlatform {
 public:
@@ -184,4 +177,3 @@ TEST_F(Links, DesktopGetsExactlyTheseUrls)
 } // namespace
 } // namespace zub::test
 
-#include "test_window_links.moc"

@@ -36,12 +36,6 @@ protected:
         writeArchive(testCount);
         open();
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     Position position() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
     bool captionFieldFocusedAndSelected() const
     {

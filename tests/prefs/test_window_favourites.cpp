@@ -24,12 +24,6 @@ protected:
         open();
         bar = single::MenuBar1();
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     void clickFavButton() { QTest::mouseClick(window->favbutton, Qt::LeftButton, {}, QPoint(5, 5)); }
     QList<QAction*> favouriteEntries()
     {

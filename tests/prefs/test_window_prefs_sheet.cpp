@@ -49,12 +49,6 @@ protected:
         item->setEnabled(true);
         item->trigger();
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
     QString lastEntry() const { return window->shown.wordPosW.value(window->shown.wordPosW.size() - 1); }
     int captionHeight() const { return window->shown.captpict ? window->shown.captpict->height() : 0; }

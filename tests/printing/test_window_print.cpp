@@ -38,13 +38,6 @@ protected:
         action->trigger();
     }
 
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
-
     // The captions a print job drew: its pictures after the panel picture.
     static int captionPictures(const PrintRecord& job, int options)
     {

@@ -44,12 +44,6 @@ protected:
         action->trigger();
     }
     Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     // The sheet, driven: terms typed, then Search.
     void answerSheetWith(const QString& terms, std::function<void(SearchWin&)> also = {})
     {

@@ -24,12 +24,6 @@ protected:
         writeArchive({}, lineFor);
         platform.soundLengthTicks = 100000; // every clip plays on through the test
     }
-    void showAt(int panel, int caption)
-    {
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = caption;
-        window->DoCurrentPanelCaption();
-    }
     ScriptedSound* sound(const QString& file) const
     {
         for (const auto& s : platform.openedSounds)

@@ -40,4 +40,11 @@ ZUBwindow& WindowFixture::open()
     return *window;
 }
 
+void WindowFixture::showAt(int panel, int caption)
+{
+    window->shown.CurrentPanelNum = panel;
+    window->shown.CurrentCaptNum = caption;
+    window->DoCurrentPanelCaption();
+}
+
 } // namespace zub::test

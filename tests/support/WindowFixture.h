@@ -21,6 +21,8 @@ protected:
                       const std::function<QString(int, int)>& line = {});
     // Makes and shows the main window (its open event runs).
     ZUBwindow& open();
+    // Puts the open window on a caption and shows it, as the steps do.
+    void showAt(int panel, int caption);
 
     ScriptedPlatform platform;
     std::unique_ptr<TestBundle> bundle;
