@@ -107,7 +107,10 @@ int runApplication(int& argc, char** argv)
     QtPlatform desktop;
     setPlatform(&desktop);
     FirstPaintWatch firstPaint(desktop);
-    startUp();
+    {
+        SessionBusStart bus;
+        startUp();
+    }
     const int status = app.exec();
     finalise();
     setPlatform(nullptr);

@@ -2,8 +2,11 @@
 
 #include "shell/Media.h"
 
+#include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
 
@@ -49,6 +52,17 @@ EarlyStart::~EarlyStart()
 {
     if (worker_.joinable())
         worker_.join();
+}
+
+SessionBusStart::SessionBusStart()
+    : worker_([] { QDBusConnection::sessionBus(); })
+{
+    QFontMetrics(QApplication::font("QMenuBar")).horizontalAdvance(QStringLiteral("File"));
+}
+
+SessionBusStart::~SessionBusStart()
+{
+    worker_.join();
 }
 
 QString runningExecutable()

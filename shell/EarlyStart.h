@@ -25,6 +25,23 @@ private:
     std::thread worker_;
 };
 
+// Connects the session bus on a thread of its own and, meanwhile, loads the
+// font the menu bar is drawn in. The menu bar asks the bus whether the
+// desktop shows menus itself; the answer can take a while (with no bus, the
+// connection waits for a bus launcher to fail), and the fonts are needed
+// next, so the two are done side by side. Made after the application object.
+class SessionBusStart {
+public:
+    SessionBusStart();
+    // Waits for the connection: the menu bar has waited for it anyway.
+    ~SessionBusStart();
+    SessionBusStart(const SessionBusStart&) = delete;
+    SessionBusStart& operator=(const SessionBusStart&) = delete;
+
+private:
+    std::thread worker_;
+};
+
 // The running program's file, known before the application object exists.
 QString runningExecutable();
 

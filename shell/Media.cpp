@@ -73,6 +73,14 @@ void flattenOntoWhite(QImage& image)
         for (int x = 0; x < width; ++x) {
             const QRgb c = row[x];
             const int a = qAlpha(c);
+            // GIF pixels are fully opaque or fully clear: those two need no
+            // arithmetic, and give what the blend below would.
+            if (a == 255)
+                continue;
+            if (a == 0) {
+                row[x] = 0xFFFFFFFFu;
+                continue;
+            }
             const auto over = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
             row[x] = qRgb(over(qRed(c)), over(qGreen(c)), over(qBlue(c)));
         }
@@ -101,7 +109,8 @@ QImage decodeEarly(const QString& path, bool transparent)
     QFile file(path);
     if (!info.isFile() || info.size() > kMostBytes || !file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(kMostBytes);
+    // Exactly the size found: read(n) sets aside n bytes before it reads.
+    const QByteArray bytes = file.read(info.size());
     QImage image = bytes.startsWith("GIF8") ? gif::readFirstImage(bytes)
         : pict::canRead(bytes.left(526))    ? pict::read(bytes)
                                             : QImage();

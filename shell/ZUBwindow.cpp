@@ -58,8 +58,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        // One rectangle at a time: under a plain rectangular clip the raster
+        // engine copies the paper, where a clip of many rectangles (the area
+        // around the opaque controls) sends every line through the blender
+        // and its thread pool.
         QPainter painter(this);
-        paintPaper(painter, event->rect());
+        for (const QRect& part : event->region()) {
+            painter.setClipRect(part);
+            paintPaper(painter, part);
+        }
     }
     void resizeEvent(QResizeEvent* event) override
     {
