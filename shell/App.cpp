@@ -107,10 +107,7 @@ int runApplication(int& argc, char** argv)
     QtPlatform desktop;
     setPlatform(&desktop);
     FirstPaintWatch firstPaint(desktop);
-    {
-        SessionBusStart bus;
-        startUp();
-    }
+    startUp();
     const int status = app.exec();
     finalise();
     setPlatform(nullptr);

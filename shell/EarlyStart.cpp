@@ -2,11 +2,9 @@
 
 #include "shell/Media.h"
 
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
 
@@ -27,6 +25,9 @@ struct Job {
 } // namespace
 
 EarlyStart::EarlyStart(const QString& executable)
+    // First, while the process is small: with no bus to reach, connecting
+    // starts a bus launcher, and a process that starts one is copied whole.
+    : bus_([] { QDBusConnection::sessionBus(); })
 {
     const QString folder = resourceFolderOf(executable);
     std::vector<Job> jobs;
@@ -50,19 +51,9 @@ EarlyStart::EarlyStart(const QString& executable)
 
 EarlyStart::~EarlyStart()
 {
-    if (worker_.joinable())
-        worker_.join();
-}
-
-SessionBusStart::SessionBusStart()
-    : worker_([] { QDBusConnection::sessionBus(); })
-{
-    QFontMetrics(QApplication::font("QMenuBar")).horizontalAdvance(QStringLiteral("File"));
-}
-
-SessionBusStart::~SessionBusStart()
-{
-    worker_.join();
+    for (std::thread* thread : { &bus_, &worker_ })
+        if (thread->joinable())
+            thread->join();
 }
 
 QString runningExecutable()

@@ -7,7 +7,6 @@
 #include "shell/EarlyStart.h"
 #include "shell/Media.h"
 
-#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 
@@ -175,17 +174,6 @@ TEST(FlattenOntoWhite, TransparencyBecomesWhiteAndThePictureOpaque)
     flattenOntoWhite(opaque);
     EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
     EXPECT_EQ(opaque.pixel(0, 0), qRgb(1, 2, 3));
-}
-
-TEST(SessionBusStart, EndsWhenNoBusAnswers)
-{
-    // A bus address nobody listens at: the connection fails, and the start
-    // still ends, leaving the menu bar a bus to ask that answers at once.
-    const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zub-test-bus");
-    { SessionBusStart bus; }
-    EXPECT_FALSE(QDBusConnection::sessionBus().isConnected());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
 }
 
 } // namespace
