@@ -4,6 +4,9 @@
 
 #include <gif_lib.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -41,6 +44,19 @@ bool fitsAllocationLimit(int width, int height)
     return limitMb <= 0 || qint64(width) * height * 4 <= limitMb * 1024 * 1024;
 }
 
+// Has the system give a new image all its memory in one call, where filling
+// it would take one page fault per page: several times dearer for a large
+// picture. Where the call is not known, the pages come as they are filled.
+void mapPagesNow(QImage& image)
+{
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto bits = reinterpret_cast<uintptr_t>(image.bits());
+    const uintptr_t first = (bits + page - 1) & ~(page - 1);
+    const uintptr_t end = (bits + uintptr_t(image.sizeInBytes())) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 // Rows in the order an interlaced image stores them: every 8th from 0,
 // every 8th from 4, every 4th from 2, every 2nd from 1.
 std::vector<int> rowOrder(int height, bool interlaced)
@@ -73,26 +89,35 @@ QImage readImage(GifFileType* file, int transparent)
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : file->SColorMap;
     if (!map || map->ColorCount < 1)
         return {};
+    // Every index has its colour, the clear one included; an index past the
+    // table marks the picture damaged, which is told after the row.
     QRgb palette[256] = {};
-    for (int i = 0; i < std::min(map->ColorCount, 256); ++i)
+    bool known[256] = {};
+    for (int i = 0; i < std::min(map->ColorCount, 256); ++i) {
         palette[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+        known[i] = true;
+    }
+    if (transparent >= 0 && transparent < 256) {
+        palette[transparent] = 0;
+        known[transparent] = true;
+    }
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())
         return {};
+    mapPagesNow(image);
     std::vector<GifPixelType> line(static_cast<size_t>(width));
     for (const int y : rowOrder(height, desc.Interlace)) {
         if (DGifGetLine(file, line.data(), width) == GIF_ERROR)
             return {};
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        bool damaged = false;
         for (int x = 0; x < width; ++x) {
-            const int index = line[size_t(x)];
-            if (index == transparent)
-                row[x] = 0;
-            else if (index < map->ColorCount)
-                row[x] = palette[index];
-            else
-                return {};
+            const GifPixelType index = line[size_t(x)];
+            damaged |= !known[index];
+            row[x] = palette[index];
         }
+        if (damaged)
+            return {};
     }
     return image;
 }
