@@ -1,11 +1,10 @@
 #include "platform/GifDecode.h"
 
+#include "platform/ImageMemory.h"
+
 #include <QImageReader>
 
 #include <gif_lib.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -42,19 +41,6 @@ bool fitsAllocationLimit(int width, int height)
 {
     const qint64 limitMb = QImageReader::allocationLimit();
     return limitMb <= 0 || qint64(width) * height * 4 <= limitMb * 1024 * 1024;
-}
-
-// Has the system give a new image all its memory in one call, where filling
-// it would take one page fault per page: several times dearer for a large
-// picture. Where the call is not known, the pages come as they are filled.
-void mapPagesNow(QImage& image)
-{
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto bits = reinterpret_cast<uintptr_t>(image.bits());
-    const uintptr_t first = (bits + page - 1) & ~(page - 1);
-    const uintptr_t end = (bits + uintptr_t(image.sizeInBytes())) & ~(page - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }
 
 // Rows in the order an interlaced image stores them: every 8th from 0,

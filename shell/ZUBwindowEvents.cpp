@@ -2,6 +2,7 @@
 
 #include "shell/ZUBwindow.h"
 
+#include "platform/ImageMemory.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
@@ -47,6 +48,7 @@ void ZUBwindow::Event_Open()
         focusAndSelect(CaptNoEF);
     } else if (shown.CurrentPanelNum < 1) {
         auto picture = std::make_shared<QImage>(CaptCanv->width(), CaptCanv->height(), QImage::Format_RGB32);
+        mapPagesNow(*picture);
         picture->fill(Qt::white);
         // Without the disclaimer the caption area stays blank and usable.
         if (Picture disclaimer = media::disclaimer()) {
