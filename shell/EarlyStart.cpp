@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <fontconfig/fontconfig.h>
 
@@ -25,10 +26,14 @@ struct Job {
 } // namespace
 
 EarlyStart::EarlyStart(const QString& executable)
-    // First, while the process is small: with no bus to reach, connecting
-    // starts a bus launcher, and a process that starts one is copied whole.
-    : bus_([] { QDBusConnection::sessionBus(); })
 {
+    // Qt takes the first thread that uses it for the main one: this one must
+    // come before the helpers.
+    QThread::currentThread();
+    // The bus first, while the process is small: with no bus to reach,
+    // connecting starts a bus launcher, and a process that starts one is
+    // copied whole.
+    bus_ = std::thread([] { QDBusConnection::sessionBus(); });
     const QString folder = resourceFolderOf(executable);
     std::vector<Job> jobs;
     if (!folder.isEmpty()) {

@@ -44,6 +44,8 @@ TEST_F(EndToEnd, StartsAtTheRememberedCaptionStepsByKeysAndSavesOnQuit)
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(program_.exitCode(), 0) << output.toStdString();
+    // The helper threads of the start never stand in for the main one.
+    EXPECT_FALSE(output.contains(QStringLiteral("main() thread"))) << output.toStdString();
 
     // 7/2 -> Down 7/3 -> Down 7/4 -> Right 8/4, written in the file's order.
     EXPECT_EQ(bundle.readPrefs().join(QLatin1Char('\n')).toStdString(),
