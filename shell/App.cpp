@@ -51,9 +51,11 @@ void resetQuitRequest()
 
 namespace {
 
-// Releases the held sound output once the main window has been drawn: the
-// first paint of one of its widgets has been handled and put on screen by
-// the time a zero timer posted from it fires. A window that is not drawn
+// Releases the held sound output once the main window has been drawn. The
+// first paint of one of its widgets has been handled and handed to the
+// display server by the time a zero timer posted from it fires; the server
+// then still has to draw it, and loading the sound libraries at that moment
+// slows it, so the release waits a moment more. A window that is not drawn
 // soon (shown where nobody looks) does not keep the sounds back for long.
 class FirstPaintWatch : public QObject {
 public:
@@ -71,7 +73,8 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == single::ZUBwindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { desktop_.releaseSoundOutput(); });
+            constexpr int kDrawingMs = 50;
+            QTimer::singleShot(kDrawingMs, this, [this] { desktop_.releaseSoundOutput(); });
         }
         return false;
     }
