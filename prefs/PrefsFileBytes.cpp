@@ -17,8 +17,11 @@ std::optional<QByteArray> readPrefsFile(const QString& path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // It may have grown since it was looked at: one byte more tells.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // It may have grown since it was looked at: one byte more tells. read(n)
+    // sets aside n bytes first, so the limit is asked for only then.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size())
+        bytes += file.read(maxBytes + 1 - bytes.size());
     if (bytes.size() > maxBytes)
         return std::nullopt;
     return bytes;
