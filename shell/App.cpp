@@ -59,12 +59,15 @@ namespace {
 // soon (shown where nobody looks) does not keep the sounds back for long.
 class FirstPaintWatch : public QObject {
 public:
+    static constexpr int kDrawingMs = 50;
+    static constexpr int kLongestHoldMs = 1000;
+
     explicit FirstPaintWatch(QtPlatform& desktop)
         : desktop_(desktop)
     {
         desktop_.holdSoundOutput();
         QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(1000, this, [this] { desktop_.releaseSoundOutput(); });
+        QTimer::singleShot(kLongestHoldMs, this, [this] { desktop_.releaseSoundOutput(); });
     }
 
 protected:
@@ -73,7 +76,6 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == single::ZUBwindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            constexpr int kDrawingMs = 50;
             QTimer::singleShot(kDrawingMs, this, [this] { desktop_.releaseSoundOutput(); });
         }
         return false;
