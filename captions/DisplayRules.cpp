@@ -1,5 +1,7 @@
 #include "captions/DisplayRules.h"
 
+#include "captions/LinkForms.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -169,10 +171,17 @@ LinkButtonState linkButtonState(const QString& CaptionURL)
 {
     if (CaptionURL.isEmpty())
         return {};
-    if (CaptionURL.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive))
+    // A link with no form that may leave the program is not offered.
+    if (CaptionURL.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)) {
+        if (!webHandOff(CaptionURL))
+            return {};
         return {LinkPicture::WebLink, CaptionURL, true, true};
-    if (CaptionURL.indexOf(QLatin1Char('@')) >= 1)
+    }
+    if (CaptionURL.indexOf(QLatin1Char('@')) >= 1) {
+        if (!mailHandOff(CaptionURL))
+            return {};
         return {LinkPicture::Email, CaptionURL, true, true};
+    }
     return {};
 }
 

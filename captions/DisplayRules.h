@@ -109,7 +109,8 @@ struct LinkButtonState {
 };
 
 // URLButton by CaptionURL: empty, "http://" in any case, "@" at position 2
-// or later, anything else.
+// or later, anything else. A web or e-mail link with no form to hand over
+// (LinkForms.h) counts as anything else: the button hides.
 LinkButtonState linkButtonState(const QString& CaptionURL);
 
 } // namespace zub

@@ -1,6 +1,7 @@
 #include "navigation/ContextMenuRules.h"
 
 #include "captions/CaptionText.h"
+#include "captions/LinkForms.h"
 #include "shell/Vocabulary.h"
 
 #include <algorithm>
@@ -127,12 +128,21 @@ ContextDecision decideContextAction(const QString& itemText)
 
 bool emailActionAllowed(const QString& CaptionURL)
 {
-    return CaptionURL.indexOf(u'@') > 0;
+    return CaptionURL.indexOf(u'@') > 0 && mailHandOff(CaptionURL);
 }
 
 bool webActionAllowed(const QString& CaptionURL)
 {
-    return startsWithNoCase(CaptionURL, kWebPrefix);
+    return startsWithNoCase(CaptionURL, kWebPrefix) && webHandOff(CaptionURL);
+}
+
+bool contextItemActs(const QString& itemText, const QString& CaptionURL)
+{
+    switch (decideContextAction(itemText).action) {
+    case ContextAction::Email: return emailActionAllowed(CaptionURL);
+    case ContextAction::GoTo: return webActionAllowed(CaptionURL);
+    default: return true;
+    }
 }
 
 } // namespace zub

@@ -69,8 +69,14 @@ ContextDecision decideContextAction(const QString& itemText);
 // first to the end when there is no second one, empty without any.
 QString quotedPart(const QString& text);
 
-// Whether the link of the caption shown allows each link action.
+// Whether the link of the caption shown allows each link action: the form
+// the action asks for, and a form in which the link may be handed over.
 bool emailActionAllowed(const QString& CaptionURL); // "@" after the first character
 bool webActionAllowed(const QString& CaptionURL);   // begins with "http://"
+
+// Whether an item can act on the caption shown: "E-mail" and "Go to" only
+// when their link action is allowed; they are offered disabled otherwise,
+// rather than doing nothing when chosen. Every other item can.
+bool contextItemActs(const QString& itemText, const QString& CaptionURL);
 
 } // namespace zub

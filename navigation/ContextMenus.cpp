@@ -19,10 +19,13 @@ namespace zub {
 namespace {
 
 // Menus read "&" as the mark of an access key; words show it as written.
-void appendItems(QMenu& base, const QStringList& texts)
+// A link item whose link cannot be followed is shown disabled.
+void appendItems(QMenu& base, const QStringList& texts, const QString& CaptionURL)
 {
-    for (QString text : texts)
-        base.addAction(text.replace(u'&', QStringLiteral("&&")));
+    for (QString text : texts) {
+        const bool acts = contextItemActs(text, CaptionURL);
+        base.addAction(text.replace(u'&', QStringLiteral("&&")))->setEnabled(acts);
+    }
 }
 
 QString itemText(const QAction* hitItem)
@@ -73,14 +76,14 @@ bool captionCommand(ZUBwindow& w, const ContextDecision& d)
 
 bool ZUBpanel_ConstructContextualMenu(ZUBwindow& w, QMenu& base, int, int)
 {
-    appendItems(base, captionCommandItems(favouritesItem(w)));
+    appendItems(base, captionCommandItems(favouritesItem(w)), w.shown.CaptionURL);
     return true;
 }
 
 bool CaptCanv_ConstructContextualMenu(ZUBwindow& w, QMenu& base, int x, int y)
 {
     const WordPositions table { w.shown.wordPosX, w.shown.WordPosY, w.shown.wordPosW };
-    appendItems(base, captionMenuItems(table, x, y, captionScroll(w), favouritesItem(w)));
+    appendItems(base, captionMenuItems(table, x, y, captionScroll(w), favouritesItem(w)), w.shown.CaptionURL);
     return true;
 }
 

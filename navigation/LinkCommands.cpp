@@ -2,8 +2,6 @@
 
 #include "captions/CaptionText.h"
 
-#include <QUrl>
-
 namespace zub {
 
 LinkWarning webLinkWarning()
@@ -26,31 +24,6 @@ QString wholeCaptionText(const QString& copyModeText)
 {
     const QStringList lines = copyModeText.split(kLineEnd);
     return lines.value(0) + kLineEnd + QStringLiteral("--") + lines.value(1);
-}
-
-std::optional<QString> webHandOff(const QString& CaptionURL)
-{
-    const QUrl url(CaptionURL.trimmed(), QUrl::StrictMode);
-    if (!url.isValid())
-        return std::nullopt;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return std::nullopt;
-    if (url.host().isEmpty())
-        return std::nullopt;
-    return url.toString(QUrl::FullyEncoded);
-}
-
-std::optional<QString> mailHandOff(const QString& CaptionURL)
-{
-    const qsizetype query = CaptionURL.indexOf(QLatin1Char('?'));
-    const QString address = (query < 0 ? CaptionURL : CaptionURL.left(query)).trimmed();
-    if (address.isEmpty())
-        return std::nullopt;
-    for (QChar c : address)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return std::nullopt;
-    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@"));
 }
 
 namespace {

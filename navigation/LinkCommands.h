@@ -1,13 +1,10 @@
 #pragma once
 // Following a submitter's link and copying captions, without widgets: the
-// two warnings, the whole caption text, the forms in which a link may be
-// handed to the desktop, and the web and e-mail actions through the
-// platform seam.
-//
-// Links come from archive text, so only two forms ever leave the program:
-// a well-formed http or https URL with a host, and a "mailto:" URL made of
-// the bare address alone, percent-encoded, with no query part.
+// two warnings, the whole caption text, and the web and e-mail actions
+// through the platform seam. A link leaves the program only in one of the
+// forms of captions/LinkForms.h.
 
+#include "captions/LinkForms.h"
 #include "platform/Platform.h"
 
 #include <QString>
@@ -30,16 +27,6 @@ LinkWarning emailWarning();
 // The whole caption text from getCaptionText in copy mode: the caption
 // line, a line end, "--" and the submitter's name; the link line is left out.
 QString wholeCaptionText(const QString& copyModeText);
-
-// The URL to hand over for a web link, fully encoded; nothing unless the
-// link, less surrounding blanks, parses strictly as http or https with a host.
-std::optional<QString> webHandOff(const QString& CaptionURL);
-
-// The "mailto:" URL for an e-mail link: the address before any "?" (a
-// query could ask the mail program to attach files or add recipients),
-// less surrounding blanks, percent-encoded but for "@". Nothing for an
-// empty address or one holding a control character.
-std::optional<QString> mailHandOff(const QString& CaptionURL);
 
 // The web action: the warning unless WebLinkNag is set, then the hand-off,
 // then the flag. A link with no safe form is not followed and warns of

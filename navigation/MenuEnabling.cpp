@@ -1,5 +1,7 @@
 #include "navigation/MenuEnabling.h"
 
+#include "captions/LinkForms.h"
+
 namespace zub {
 
 MenuEnabling menuEnabling(const MenuState& state)
@@ -43,10 +45,11 @@ MenuEnabling menuEnabling(const MenuState& state)
     const bool somethingShown = !(state.shown.panel == 0 && state.shown.caption == 0);
     if (!somethingShown)
         return out;
+    // A link with no form that may leave the program is not offered.
     if (state.CaptionURL.contains(QStringLiteral("http://"), Qt::CaseInsensitive))
-        out.openWebLink = true;
+        out.openWebLink = webHandOff(state.CaptionURL).has_value();
     else if (state.CaptionURL.contains(QLatin1Char('@')))
-        out.copySendEmail = true;
+        out.copySendEmail = mailHandOff(state.CaptionURL).has_value();
     out.searchMore = state.searchMoreVisible;
     out.copyWholeCaption = true;
     out.saveGfx = true;

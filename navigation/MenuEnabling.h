@@ -56,8 +56,8 @@ struct MenuEnabling {
     QList<MenuEntry> history;
     bool back = false;
     bool forward = false;
-    bool openWebLink = false;      // FileOpenWebLink
-    bool copySendEmail = false;    // FilecopycaptionsendEMail
+    bool openWebLink = false;      // FileOpenWebLink: only for a link that can be handed over
+    bool copySendEmail = false;    // FilecopycaptionsendEMail: the same
     bool searchMore = false;       // FileSearchMore
     bool copyWholeCaption = false; // EditCopyWholeCaption
     bool saveGfx = false;          // FileSaveGfx

@@ -400,6 +400,16 @@ TEST(Buttons, LinkButtonByCaptionUrl)
         {"example.org", hidden},
         {"https://example.org", hidden},
         {"http:/", hidden},
+        // Characters a URL may not hold as written are encoded when handed
+        // over; the help tag shows the link as the archive writes it.
+        {"http://example.org/my page", {LinkPicture::WebLink, "http://example.org/my page", T, T}},
+        {"http://example.org/{a}|b^c`d\"e<f>100%", {LinkPicture::WebLink, "http://example.org/{a}|b^c`d\"e<f>100%", T, T}},
+        // No form that may be handed over: not offered.
+        {"http://", hidden},
+        {"http://exa mple.org/", hidden},
+        {"http://example.org/\x01", hidden},
+        {"?@example.org", hidden},
+        {"x@example.org\x7f", hidden},
     };
     for (const auto& c : cases)
         EXPECT_EQ(linkButtonState(QString::fromLatin1(c.url)), c.state) << c.url;

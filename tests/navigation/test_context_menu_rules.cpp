@@ -293,6 +293,47 @@ TEST(ContextActions, LinkActionsNeedTheirForm)
     EXPECT_TRUE(webActionAllowed(QStringLiteral("HTTP://example.org")));
     EXPECT_FALSE(webActionAllowed(QStringLiteral("https://example.org")));
     EXPECT_FALSE(webActionAllowed(QStringLiteral("p@example.org")));
+    // And a form in which the link may be handed over.
+    EXPECT_TRUE(webActionAllowed(QStringLiteral("http://example.org/my page")));
+    EXPECT_FALSE(webActionAllowed(QStringLiteral("http://")));
+    EXPECT_FALSE(webActionAllowed(QStringLiteral("http://exa mple.org/")));
+    EXPECT_FALSE(emailActionAllowed(QStringLiteral("?@example.org")));
+    EXPECT_FALSE(emailActionAllowed(QStringLiteral("p@example.org\x01")));
 }
+
+struct ActsCase {
+    const char* name;
+    const char* item;
+    const char* link; // CaptionURL of the caption shown
+    bool acts;
+};
+
+void PrintTo(const ActsCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemActs : public ::testing::TestWithParam<ActsCase> {};
+
+TEST_P(ItemActs, LinkItemsOnlyForALinkThatCanBeFollowed)
+{
+    const ActsCase& c = GetParam();
+    EXPECT_EQ(contextItemActs(QString::fromUtf8(c.item), QString::fromUtf8(c.link)), c.acts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemActs,
+    ::testing::Values(
+        ActsCase{"goTo", "Go to \"http://example.org/pat\"", "http://example.org/pat", true},
+        ActsCase{"goToBlank", "Go to \"http://example.org/my page\"", "http://example.org/my page", true},
+        ActsCase{"goToOddCharacters", "Go to \"http://example.org/{a}|b\"", "http://example.org/{a}|b^`<>%", true},
+        ActsCase{"goToSchemeOnly", "Go to \"http://\"", "http://", false},
+        ActsCase{"goToBlankInHost", "Go to \"http://exa mple.org\"", "http://exa mple.org", false},
+        ActsCase{"email", "E-mail \"pat@example.org\" (not recommended)", "pat@example.org", true},
+        ActsCase{"emailAtFirst", "E-mail \"@example.org\" (not recommended)", "@example.org", false},
+        ActsCase{"emailNoAddress", "E-mail \"?@example.org\" (not recommended)", "?@example.org", false},
+        ActsCase{"emailNoAt", "E-mail \"www.example.org\" (not recommended)", "www.example.org", false},
+        ActsCase{"copyLinkAlways", "Copy \"http://\"", "http://", true},
+        ActsCase{"searchLinkAlways", "Search for URL \"http://\"", "http://", true},
+        ActsCase{"copyCaption", "Copy Caption", "", true},
+        ActsCase{"save", "Save as PICT", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -84,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(Accepted, WebHandOff, ::testing::Values(
     HandOffCase { "encodedKept", "http://example.org/a%20b", "http://example.org/a%20b" }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Old hand-written links hold characters a URL may not hold as written:
+// they are percent-encoded, not refused.
+INSTANTIATE_TEST_SUITE_P(Tolerated, WebHandOff, ::testing::Values(
+    HandOffCase { "blankInside", "http://example.org/a b", "http://example.org/a%20b" },
+    HandOffCase { "blankInPage", "http://www.example.com/~bob/my page.html",
+                  "http://www.example.com/~bob/my%20page.html" },
+    HandOffCase { "bar", "http://example.com/a|b", "http://example.com/a%7Cb" },
+    HandOffCase { "caret", "http://example.com/x^2", "http://example.com/x%5E2" },
+    HandOffCase { "braces", "http://example.com/{id}", "http://example.com/%7Bid%7D" },
+    HandOffCase { "backquote", "http://example.com/a`b", "http://example.com/a%60b" },
+    HandOffCase { "doubleQuote", "http://example.com/say\"hi\"", "http://example.com/say%22hi%22" },
+    HandOffCase { "angleBrackets", "http://example.com/<b>", "http://example.com/%3Cb%3E" },
+    HandOffCase { "lonePercentAtEnd", "http://example.com/100%", "http://example.com/100%25" },
+    HandOffCase { "badPercent", "http://example.org/%zz", "http://example.org/%25zz" },
+    HandOffCase { "blankInQuery", "http://example.com/?q=a b&c=|", "http://example.com/?q=a%20b&c=%7C" },
+    HandOffCase { "blankWithPort", "http://example.org:8080/a b", "http://example.org:8080/a%20b" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Hostile, WebHandOff, ::testing::Values(
     HandOffCase { "localFile", "file:///etc/passwd", nullptr },
     HandOffCase { "localPath", "/etc/passwd", nullptr },
@@ -93,11 +111,13 @@ INSTANTIATE_TEST_SUITE_P(Hostile, WebHandOff, ::testing::Values(
     HandOffCase { "otherScheme", "javascript:alert(1)//http://x", nullptr },
     HandOffCase { "smbShare", "smb://server/share", nullptr },
     HandOffCase { "schemeHandler", "ms-settings:http://x", nullptr },
-    HandOffCase { "blankInside", "http://example.org/a b", nullptr },
     HandOffCase { "twoLinks", "http://a.org http://b.org", nullptr },
     HandOffCase { "lineEndInside", "http://example.org/\n--x", nullptr },
+    HandOffCase { "controlInside", "http://example.org/a\x01b", nullptr },
+    HandOffCase { "blankInHost", "http://exa mple.org/", nullptr },
+    HandOffCase { "braceInHost", "http://{x}.org/", nullptr },
+    HandOffCase { "barInHost", "http://ex|ample.org/", nullptr },
     HandOffCase { "backslash", "http://example.org\\..\\x", nullptr },
-    HandOffCase { "badPercent", "http://example.org/%zz", nullptr },
     HandOffCase { "badPort", "http://example.org:99999/", nullptr },
     HandOffCase { "optionLike", "--help", nullptr },
     HandOffCase { "empty", "", nullptr }),
@@ -211,6 +231,19 @@ TEST_F(LinkActions, EmailYesCopiesBeforeTheMailProgramOpens)
     platform.yesNoAnswers = { YesNo::No };
     EXPECT_FALSE(followWebLink(webNag, QStringLiteral("http://example.org/")));
     EXPECT_EQ(platform.alerts.size(), 2);
+}
+
+TEST_F(LinkActions, ALinkWithABlankWarnsFirstThenOpensEncoded)
+{
+    platform.yesNoAnswers = { YesNo::No, YesNo::Yes };
+    EXPECT_FALSE(followWebLink(webNag, QStringLiteral("http://example.org/my page|2")));
+    ASSERT_EQ(platform.alerts.size(), 1);
+    EXPECT_EQ(platform.alerts[0].title, QStringLiteral("404's ahoy!"));
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+    EXPECT_TRUE(followWebLink(webNag, QStringLiteral("http://example.org/my page|2")));
+    EXPECT_EQ(platform.alerts.size(), 2);
+    EXPECT_EQ(platform.openedUrls, QStringList { QStringLiteral("http://example.org/my%20page%7C2") });
+    EXPECT_TRUE(webNag);
 }
 
 TEST_F(LinkActions, LinksWithNoSafeFormAreNotFollowedAndWarnOfNothing)

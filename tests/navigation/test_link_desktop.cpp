@@ -92,6 +92,8 @@ TEST_P(ExactUrls, ReachTheDesktopAsBuilt)
 INSTANTIATE_TEST_SUITE_P(Table, ExactUrls, ::testing::Values(
     HandCase { "web", false, "http://www.example.org/~ann/?q=1&r=2", "http://www.example.org/~ann/?q=1&r=2" },
     HandCase { "webCapitals", false, "HTTP://Example.ORG/Zub", "http://example.org/Zub" },
+    HandCase { "webOddCharacters", false, "http://example.org/my page {1}|^`\"<x>\"100%",
+               "http://example.org/my%20page%20%7B1%7D%7C%5E%60%22%3Cx%3E%22100%25" },
     HandCase { "webLocalFile", false, "file:///etc/passwd", nullptr },
     HandCase { "webNoHost", false, "http:///etc/passwd", nullptr },
     HandCase { "webScript", false, "javascript:alert(1)//http://x", nullptr },

@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Links, EnablingTable, ::testing::Values(
     EnablingCase { "webLink", withLink({ 9, 2 }, "http://example.org/"), { false, false, true, false, false, true, true } },
     EnablingCase { "webLinkCapitals", withLink({ 9, 2 }, "HTTP://EXAMPLE.ORG/"), { false, false, true, false, false, true, true } },
     EnablingCase { "webLinkHoldingAt", withLink({ 9, 2 }, "http://me@example.org/"), { false, false, true, false, false, true, true } },
-    EnablingCase { "httpInsideAddress", withLink({ 9, 2 }, "x@y.org http://z"), { false, false, true, false, false, true, true } },
+    // A link with no form to hand over is not offered: neither item acts on it.
+    EnablingCase { "httpInsideAddress", withLink({ 9, 2 }, "x@y.org http://z"), { false, false, false, false, false, true, true } },
+    EnablingCase { "schemeOnly", withLink({ 9, 2 }, "http://"), { false, false, false, false, false, true, true } },
+    EnablingCase { "blankInHost", withLink({ 9, 2 }, "http://exa mple.org/"), { false, false, false, false, false, true, true } },
+    EnablingCase { "addressBeforeQueryEmpty", withLink({ 9, 2 }, "?@y.org"), { false, false, false, false, false, true, true } },
+    // Characters a URL may not hold as written are encoded, not refused.
+    EnablingCase { "webLinkWithBlank", withLink({ 9, 2 }, "http://example.org/my page"), { false, false, true, false, false, true, true } },
+    EnablingCase { "webLinkWithOddCharacters", withLink({ 9, 2 }, "http://example.org/{a}|b^c`d\"e<f>100%"), { false, false, true, false, false, true, true } },
     EnablingCase { "emailAddress", withLink({ 9, 2 }, "x@y.org"), { false, false, false, true, false, true, true } },
     EnablingCase { "atFirst", withLink({ 9, 2 }, "@y.org"), { false, false, false, true, false, true, true } },
     EnablingCase { "httpsOnly", withLink({ 9, 2 }, "https://example.org/"), { false, false, false, false, false, true, true } },

@@ -10,6 +10,7 @@
 #include "shell/PictureCanvas.h"
 
 #include <QDesktopServices>
+#include <QMenu>
 #include <QTest>
 #include <QUrl>
 
@@ -116,9 +117,12 @@ TEST_F(Links, HostileLinksReachTheDesktopOnlyInTheirSafeForm)
     showAt(9, 5);
     clickLinkButton();
     EXPECT_EQ(platform.openedUrls, QStringList { QStringLiteral("mailto:x@y.org") });
-    // Named a web link by the enabling, but no http URL: not followed, no warning.
+    // It holds "http://", but no http URL: not offered at all, so nothing
+    // the user can reach follows it or warns of it.
     showAt(9, 6);
-    choose("FileOpenWebLink");
+    openMenu("FileMenu");
+    EXPECT_FALSE(action("FileOpenWebLink")->isEnabled());
+    EXPECT_FALSE(window->URLButton->isVisible());
     clickLinkButton();
     EXPECT_EQ(platform.openedUrls.size(), 1);
     EXPECT_EQ(platform.alerts.size(), 1);
@@ -130,6 +134,128 @@ TEST_F(Links, QuitAsksTheApplicationToQuit)
     action("FileQuit")->trigger();
     EXPECT_TRUE(window->isClosing());
 }
+
+// Links as an old archive holds them: hand-written, some with characters a
+// URL may not hold as written, some with no form that may be handed over.
+QString oddLinkLine(int panel, int caption)
+{
+    switch (caption) {
+    case 1: return QStringLiteral("Blank<*><=\"www.example.com/my page {1}|x^y`\"z\"<w>100%\">Odd");
+    case 2: return QStringLiteral("Empty mark<*><=\"\">Nobody");
+    case 3: return QStringLiteral("Blank host<*><=\"exa mple.com/\">Spacey");
+    case 4: return QStringLiteral("No address<*><=\"mailto:?@example.org\">Quiz");
+    default: return menuTestLine(panel, caption);
+    }
+}
+
+const QString kOddLink = QStringLiteral("http://www.example.com/my page {1}|x^y`\"z\"<w>100%");
+const QString kOddLinkEncoded = QStringLiteral("http://www.example.com/my%20page%20%7B1%7D%7Cx%5Ey%60%22z%22%3Cw%3E100%25");
+
+class OddLinks : public MenuFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        writeArchive([](int) { return 4; }, oddLinkLine);
+        open();
+        bar = single::MenuBar1();
+        window->prefs.prefShowURL = true; // the link line, and with it the link items
+    }
+    void clickLinkButton() { QTest::mouseClick(window->URLButton, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // The caption area's menu for a click on the link line, as offered.
+    QList<std::pair<QString, bool>> linkLineMenu()
+    {
+        QMenu menu;
+        const int link = static_cast<int>(window->shown.wordPosW.size()) - 1;
+        window->CaptCanv->onConstructContextualMenu(menu, 1, window->shown.WordPosY[link] - 2);
+        QList<std::pair<QString, bool>> items;
+        for (QAction* a : menu.actions())
+            items.append({ a->text(), a->isEnabled() });
+        return items;
+    }
+    QAction* linkItem(QMenu& menu, const QString& start)
+    {
+        const int link = static_cast<int>(window->shown.wordPosW.size()) - 1;
+        window->CaptCanv->onConstructContextualMenu(menu, 1, window->shown.WordPosY[link] - 2);
+        for (QAction* a : menu.actions())
+            if (a->text().startsWith(start))
+                return a;
+        return nullptr;
+    }
+};
+
+TEST_F(OddLinks, ALinkWithCharactersAUrlMayNotHoldIsOfferedAndOpensEncoded)
+{
+    showAt(9, 1);
+    ASSERT_EQ(window->shown.CaptionURL, kOddLink);
+    EXPECT_TRUE(window->URLButton->isVisible());
+    EXPECT_TRUE(window->URLButton->isEnabled());
+    EXPECT_EQ(window->URLButton->toolTip(), kOddLink);
+    openMenu("FileMenu");
+    EXPECT_TRUE(action("FileOpenWebLink")->isEnabled());
+    QMenu menu;
+    QAction* goTo = linkItem(menu, QStringLiteral("Go to "));
+    ASSERT_NE(goTo, nullptr);
+    EXPECT_TRUE(goTo->isEnabled());
+
+    // Each way in warns first, then hands over the encoded form.
+    platform.yesNoAnswers = { YesNo::No };
+    clickLinkButton();
+    ASSERT_EQ(platform.alerts.size(), 1);
+    EXPECT_EQ(platform.alerts[0].title, QStringLiteral("404's ahoy!"));
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+    platform.yesNoAnswers = { YesNo::Yes };
+    clickLinkButton();
+    EXPECT_EQ(platform.alerts.size(), 2);
+    action("FileOpenWebLink")->trigger();
+    EXPECT_FALSE(window->CaptCanv->onContextualMenuAction(goTo));
+    EXPECT_EQ(platform.openedUrls, QStringList({ kOddLinkEncoded, kOddLinkEncoded, kOddLinkEncoded }));
+}
+
+struct NotOfferedCase {
+    const char* name;
+    int caption;
+    const char* link;     // CaptionURL as drawn
+    const char* linkItem; // the context-menu item that would follow it
+};
+
+void PrintTo(const NotOfferedCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkNotOffered : public OddLinks, public ::testing::WithParamInterface<NotOfferedCase> {};
+
+TEST_P(LinkNotOffered, NoButtonNoMenuItemsAndADisabledContextItem)
+{
+    const NotOfferedCase& c = GetParam();
+    showAt(9, c.caption);
+    ASSERT_EQ(window->shown.CaptionURL, QString::fromUtf8(c.link));
+    EXPECT_FALSE(window->URLButton->isVisible());
+    EXPECT_FALSE(window->URLButton->isEnabled());
+    EXPECT_TRUE(window->URLButton->toolTip().isEmpty());
+    openMenu("FileMenu");
+    EXPECT_FALSE(action("FileOpenWebLink")->isEnabled());
+    EXPECT_FALSE(action("FilecopycaptionsendEMail")->isEnabled());
+    EXPECT_TRUE(action("EditCopyWholeCaption")->isEnabled());
+
+    // The link is still shown, searched and copied; only following it is disabled.
+    const QString quoted = u'"' + QString::fromUtf8(c.link) + u'"';
+    for (const auto& [text, enabled] : linkLineMenu()) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(enabled, !text.startsWith(QString::fromUtf8(c.linkItem)));
+    }
+    QMenu menu;
+    QAction* follow = linkItem(menu, QString::fromUtf8(c.linkItem));
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->text().contains(quoted));
+    EXPECT_FALSE(follow->isEnabled());
+    EXPECT_TRUE(platform.alerts.isEmpty());
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinkNotOffered, ::testing::Values(
+    NotOfferedCase { "emptyLinkMark", 2, "http://", "Go to " },
+    NotOfferedCase { "blankInHost", 3, "http://exa mple.com/", "Go to " },
+    NotOfferedCase { "noAddressBeforeQuery", 4, "?@example.org", "E-mail " }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The same commands on the desktop's own platform: what its URL handlers get.
 // The scripted platform with the desktop's own URL hand-off.

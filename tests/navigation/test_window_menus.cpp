@@ -176,7 +176,7 @@ TEST_P(LinkItems, FollowTheLinkKind)
 INSTANTIATE_TEST_SUITE_P(Table, LinkItems, ::testing::Values(
     LinkCase { "none", 1, false, false }, LinkCase { "web", 2, true, false },
     LinkCase { "email", 3, false, true }, LinkCase { "atFirst", 4, false, true },
-    LinkCase { "httpInsideAddress", 6, true, false }),
+    LinkCase { "httpInsideAddress", 6, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Menus, SearchMoreFollowsTheButton)
