@@ -98,6 +98,11 @@ void AboutWin::createControls()
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setPlainText(about::versionNotes());
+    // The notes are for reading only: no text of them can be selected, by
+    // mouse or keyboard, and the area offers no Copy/Select All menu of its
+    // own, so a right click closes the window like any other click.
+    EditField1->setTextInteractionFlags(Qt::NoTextInteraction);
+    EditField1->setContextMenuPolicy(Qt::PreventContextMenu);
 
     for (QObject* watched : { static_cast<QObject*>(linkQ7), static_cast<QObject*>(LinkVb),
                               static_cast<QObject*>(LinkHk), static_cast<QObject*>(EditField1->viewport()) })

@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -198,6 +201,64 @@ TEST_F(AboutWinTest, NotesKeepThePressAndCloseOnRelease)
     QTest::mouseRelease(notes, Qt::LeftButton, {}, QPoint(300, 80));
     EXPECT_TRUE(closed());
     EXPECT_TRUE(platform.openedUrls.isEmpty());
+}
+
+// A right click is a click like any other: the notes offer no Copy/Select
+// All menu of their own, and the release closes the window.
+TEST_F(AboutWinTest, ARightClickInTheNotesOpensNoMenuAndCloses)
+{
+    AboutWin& w = show();
+    QWidget* notes = w.EditField1->viewport();
+    const QPoint at(200, 40);
+    QStringList menus;
+    auto closeAnyMenu = [&menus] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : popup->actions())
+                menus.append(a->text());
+            popup->close();
+        }
+    };
+    // As the window system delivers it: the press, the menu request it
+    // raises, the release. The keyboard's menu key asks the same way.
+    QTest::mousePress(notes, Qt::RightButton, {}, at);
+    QTimer::singleShot(0, closeAnyMenu);
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, at, notes->mapToGlobal(at));
+    QApplication::sendEvent(notes, &byMouse);
+    QTimer::singleShot(0, closeAnyMenu);
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, at, notes->mapToGlobal(at));
+    QApplication::sendEvent(w.EditField1, &byKey);
+    QApplication::processEvents();
+    EXPECT_TRUE(menus.isEmpty()) << menus.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(w.isVisible()) << "the press alone does not close";
+    QTest::mouseRelease(notes, Qt::RightButton, {}, at);
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(platform.openedUrls.isEmpty());
+}
+
+TEST_F(AboutWinTest, NoTextOfTheNotesCanBeSelectedByKeyboardAndEscapeCloses)
+{
+    AboutWin& w = show();
+    w.activateWindow();
+    w.EditField1->setFocus();
+    // The keys still scroll the notes.
+    ASSERT_EQ(w.EditField1->verticalScrollBar()->value(), 0);
+    QTest::keyClick(w.EditField1, Qt::Key_PageDown);
+    EXPECT_GT(w.EditField1->verticalScrollBar()->value(), 0);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        { Qt::Key_A, Qt::ControlModifier },        { Qt::Key_Down, Qt::ShiftModifier },
+        { Qt::Key_End, Qt::ShiftModifier },        { Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier },
+        { Qt::Key_Right, Qt::ShiftModifier },      { Qt::Key_PageDown, Qt::ShiftModifier },
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(w.EditField1, k.key, k.modifiers);
+        EXPECT_FALSE(w.EditField1->textCursor().hasSelection()) << k.key;
+    }
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(w.EditField1, Qt::Key_Escape);
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(AboutWinTest, NotesScrollWithoutClosing)

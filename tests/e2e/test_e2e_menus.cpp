@@ -1,6 +1,7 @@
 // Menu commands in the built program: the whole caption copied to the X
-// clipboard, a favourite kept across a restart, and a web link followed
-// after its warning reaching the desktop's opener with exactly its URL.
+// clipboard, a favourite kept across a restart, a web link followed after
+// its warning reaching the desktop's opener with exactly its URL, and the
+// About window, whose notes select nothing and close on a right click.
 
 #include "EndToEnd.h"
 
@@ -169,6 +170,59 @@ TEST_F(MenuCommands, WebLinkFollowedAfterTheWarningReachesTheOpenerExactly)
         },
         [](const QString& text) { return !text.isEmpty(); });
     EXPECT_EQ(opened.toStdString(), "1\nhttp://www.example.com/bob?a=1&b=2\n");
+
+    ASSERT_NO_FATAL_FAILURE(focusWindow(window));
+    ASSERT_NO_FATAL_FAILURE(quitAndWait());
+}
+
+TEST_F(MenuCommands, AboutNotesSelectNothingAndARightClickClosesTheWindow)
+{
+    const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    ASSERT_FALSE(xclip.isEmpty()) << "xclip is not installed (tools/install-deps.sh installs it)";
+    ASSERT_NO_FATAL_FAILURE(prepare(QStringLiteral("009002")));
+    ProcessGuard serverGuard(xserver_);
+    ProcessGuard programGuard(program_);
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(launch(window));
+    const QString aboutTitle = QStringLiteral("^Who.s responsible for this Mess\\?$");
+    auto aboutShown = [&] {
+        return xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         aboutTitle },
+                       5000)
+            .out.trimmed();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(press("ctrl+alt+semicolon"));
+    QString about = waitForWindowNamed(aboutTitle);
+    ASSERT_FALSE(about.isEmpty()) << "the About window did not show; output: " << programOutput().toStdString();
+    ASSERT_NO_FATAL_FAILURE(focusWindow(about));
+    // Keys that select text in a text area select none of the notes: the X
+    // primary selection, which every selection fills, never holds them.
+    for (const char* keys : { "ctrl+a", "shift+Down", "shift+End", "ctrl+shift+End" })
+        ASSERT_NO_FATAL_FAILURE(press(keys));
+    QThread::msleep(300);
+    const QString primary = runTool(xclip, { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("primary") },
+                                    toolEnvironment(), 5000)
+                                .out;
+    EXPECT_FALSE(primary.contains(QStringLiteral("2010.06.16"))) << "notes selected: " << primary.left(80).toStdString();
+    EXPECT_FALSE(aboutShown().isEmpty()) << "the keys closed the window";
+
+    // A right click in the notes closes the window like any click; no menu of the text area opens.
+    const ToolResult click = xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), about,
+                                       QStringLiteral("300"), QStringLiteral("390"), QStringLiteral("click"),
+                                       QStringLiteral("3") });
+    ASSERT_TRUE(click.ok()) << click.describe().toStdString();
+    const QString left = waitFor(aboutShown, [](const QString& id) { return id.isEmpty(); });
+    EXPECT_TRUE(left.isEmpty()) << "the About window stayed open after a right click in its notes";
+    // Escape still closes it.
+    ASSERT_NO_FATAL_FAILURE(focusWindow(window));
+    ASSERT_NO_FATAL_FAILURE(press("ctrl+alt+semicolon"));
+    about = waitForWindowNamed(aboutTitle);
+    ASSERT_FALSE(about.isEmpty()) << "the About window did not show again";
+    ASSERT_NO_FATAL_FAILURE(focusWindow(about));
+    ASSERT_NO_FATAL_FAILURE(press("Escape"));
+    EXPECT_TRUE(waitFor(aboutShown, [](const QString& id) { return id.isEmpty(); }).isEmpty())
+        << "Escape did not close the About window";
 
     ASSERT_NO_FATAL_FAILURE(focusWindow(window));
     ASSERT_NO_FATAL_FAILURE(quitAndWait());
