@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace zub {
 
 namespace {
@@ -83,6 +85,8 @@ void SearchWin::CreateControls()
 
     searchField = place<QLineEdit>(this, "searchField", QString(), { 20, 48, 424, 42 });
     searchField->setToolTip(QStringLiteral("o/` can be used to represent music notes"));
+    // No length limit: a line edit would otherwise cut the terms at 32,767 characters.
+    searchField->setMaxLength(std::numeric_limits<int>::max());
     searchField->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(searchField, &QWidget::customContextMenuRequested, this, &SearchWin::showFieldMenu);
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,28 @@ TEST_F(SearchDialog, ReturnStoresTheChoicesAsTypedAndSetsTheGoFlag)
     EXPECT_FALSE(settings.SearchAnd);
     EXPECT_EQ(settings.searchStart, kStartPanel);
     EXPECT_TRUE(settings.searchGo);
+}
+
+TEST_F(SearchDialog, TermsHaveNoLengthLimit)
+{
+    // Well past a line edit's default limit of 32,767 characters.
+    QString terms;
+    for (int i = 0; terms.size() < 40000; ++i)
+        terms += QStringLiteral("term%1,").arg(i);
+    auto w = make();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::clipboard()->setText(terms);
+    QTest::keyClick(w->searchField, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(w->searchField, QStringLiteral("last"));
+    EXPECT_EQ(w->searchField->text().size(), terms.size() + 4);
+    QTest::keyClick(w->searchField, Qt::Key_Return);
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.searchTerms, terms + QStringLiteral("last"));
+
+    // Presets of that length come back whole.
+    auto again = make();
+    EXPECT_EQ(again->searchField->text(), settings.searchTerms);
 }
 
 TEST_F(SearchDialog, CancelAndEscapeChangeNothingButTheGoFlag)

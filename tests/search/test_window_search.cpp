@@ -150,6 +150,25 @@ TEST_F(WindowSearch, TheNoHitEndingIsTheClipOnlyFromTheBeginningWithSoundsOn)
     }
 }
 
+TEST_F(WindowSearch, AVeryLongTermEndsTheWalkLikeAnyOther)
+{
+    // Typed whole into the sheet, then searched for in every caption.
+    const QString term = QStringLiteral("kitten") + QString(200000, u'x');
+    answerSheetWith(term);
+    window->SearchButton->onMouseDown(3, 3);
+    EXPECT_EQ(window->search.searchTerms, term);
+    EXPECT_EQ(at(), Position({ 1, 1 }));
+    EXPECT_FALSE(window->SearchMore->isVisible());
+    EXPECT_FALSE(window->ProgressWheel1->isVisible());
+    EXPECT_FALSE(window->search.searchGo);
+    EXPECT_EQ(plays(QStringLiteral("search_found.aif")) + platform.beeps, 1) << "the no-hit ending";
+
+    // And among short ones, each still found.
+    answerSheetWith(term + QStringLiteral(",dog"), [](SearchWin& sheet) { sheet.anyTerms->setChecked(true); });
+    window->SearchButton->onMouseDown(3, 3);
+    EXPECT_EQ(at(), Position({ 200, 3 }));
+}
+
 TEST_F(WindowSearch, AllTermsEndingOnAPartialMatchIsNoHit)
 {
     answerSheetWith(QStringLiteral("kitten, dog, cat"));
