@@ -37,11 +37,11 @@ int narrowestPage(const ZUBwindow& w)
 void PrintSpecial(ZUBwindow& w, int panel, int first, int last, int options)
 {
     const int shownPanel = w.shown.CurrentPanelNum;
-    PrintJob job { panel, first, last, options, w.numberOfCaptions(shownPanel), {} };
-    if (options & kPrintPanelPicture) {
-        if (const Picture picture = w.getPanelPict(shownPanel))
-            job.panelPicture = *picture;
-    }
+    PrintJob job { panel, first, last, options, w.numberOfCaptions(shownPanel), {}, {} };
+    job.loadPanelPicture = [&w, shownPanel] {
+        const Picture picture = w.getPanelPict(shownPanel);
+        return picture ? *picture : QImage();
+    };
     const CaptionDrawer draw = [&w, shownPanel](int caption, int width, bool numbered) {
         return *w.DoCaptionGfx(shownPanel, caption, width, numbered);
     };

@@ -166,7 +166,11 @@ void printWithSetup(Platform& platform, QString& printSU, int narrowestWidth, co
         return;
     }
     printSU = setup->settingsText();
-    layOutPrint(*surface, job, CurrentSize, drawCaption);
+
+    PrintJob confirmed = job;
+    if ((job.options & kPrintPanelPicture) && job.loadPanelPicture)
+        confirmed.panelPicture = job.loadPanelPicture();
+    layOutPrint(*surface, confirmed, CurrentSize, drawCaption);
 }
 
 } // namespace zub

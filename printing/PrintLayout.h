@@ -52,6 +52,10 @@ struct PrintJob {
     int options = 0; // PrintOption bits
     int captionCount = 0; // captions of the panel
     QImage panelPicture;
+    // Fetches the panel picture when the print gets past the print dialog
+    // and the width test, if the picture is printed: a picture that cannot
+    // be loaded ends the program, which a cancelled print must not do.
+    std::function<QImage()> loadPanelPicture {};
 };
 
 // Draws caption `caption` of the panel `width` device pixels wide at the
@@ -65,7 +69,8 @@ void layOutPrint(PrintSurface& surface, const PrintJob& job, int& CurrentSize, c
 
 // The whole print: a page setup restored from `printSU` at kPrintResolution,
 // the print dialog, the width tests against `narrowestWidth` (the printer-width
-// alert), `printSU` updated from the confirmed job, then the layout.
+// alert), `printSU` updated from the confirmed job, the panel picture
+// fetched, then the layout.
 void printWithSetup(Platform& platform, QString& printSU, int narrowestWidth, const PrintJob& job,
                   int& CurrentSize, const CaptionDrawer& drawCaption);
 

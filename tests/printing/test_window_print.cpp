@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zub::test {
 namespace {
 
@@ -144,6 +147,36 @@ TEST_F(WindowPrint, CancelledPrintDialogLeavesTheSizeAndSetup)
     EXPECT_TRUE(window->print.printSU.isEmpty());
     EXPECT_EQ(window->prefs.CurrentSize, 18);
     EXPECT_FALSE(window->print.printGo);
+}
+
+// The panel picture is fetched only once a print goes ahead: with its GIF
+// gone, a print stopped before that leaves the program running; only the
+// print that goes ahead ends it, with the archive alert.
+TEST_F(WindowPrint, AMissingPanelPictureEndsOnlyAPrintThatGoesAhead)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    showAt(12, 3);
+    ASSERT_TRUE(QFile::remove(bundle->gifFolder() + QStringLiteral("/panel012.gif")));
+    EXPECT_EXIT(
+        {
+            platform.printAnswers = { false };
+            choose("FilePrintthisPanelCaption"); // print dialog cancelled
+            window->print.printSU = QStringLiteral("page 200x720");
+            choose("FilePrintthisPanelCaption"); // stored page too narrow: no dialog
+            window->print.printSU.clear();
+            platform.printablePage = QSizeF(200, 720);
+            choose("FilePrintthisPanelCaption"); // printed page too narrow
+            std::fprintf(stderr, "dialogs %d alerts %d jobs %d\n", platform.printDialogs,
+                         static_cast<int>(platform.alerts.size()), static_cast<int>(platform.printJobs.size()));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "dialogs 2 alerts 2 jobs 1");
+    EXPECT_EXIT(
+        {
+            choose("FilePrintthisPanelCaption");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "The GIF file for #12 cannot be found. ZUB will now quit.");
 }
 
 TEST_F(WindowPrint, PrintSetupKeepsItsChoiceAndWarnsOfANarrowPage)
