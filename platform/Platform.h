@@ -54,6 +54,12 @@ public:
     // The whole picture scaled into `target`.
     virtual void drawPicture(const QImage& picture, const QRect& target) = 0;
     virtual void nextPage() = 0;
+    // Whole copies of the job that the layout must draw one after another:
+    // the collated copies the print system does not make itself. Each copy
+    // after the first begins with startCopy(), which numbers its pages from
+    // 1 again. The page range and the other copies are the surface's affair.
+    virtual int copiesToLayOut() const { return 1; }
+    virtual void startCopy() {}
 };
 
 // The printer, paper, orientation and margins a job will use.

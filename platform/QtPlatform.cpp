@@ -3,6 +3,7 @@
 #include "platform/QtPrinting.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -284,6 +285,10 @@ std::unique_ptr<PrintSurface> QtPlatform::printDialog(PageSetup& setup)
     auto& qtSetup = static_cast<QtPageSetup&>(setup);
     QPrintDialog dialog(qtSetup.printer().get(), alertParent());
     dialog.setWindowModality(Qt::WindowModal);
+    // Neither a PDF file nor the print system gets the page order from Qt,
+    // so the dialog does not offer to reverse it.
+    if (auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse")))
+        reverse->hide();
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<QtPrintSurface>(qtSetup.printer());

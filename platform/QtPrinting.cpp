@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <climits>
 
 namespace zub {
@@ -82,11 +83,20 @@ int QtPageSetup::pageWidth() const
 
 QtPrintSurface::QtPrintSurface(std::shared_ptr<QPrinter> printer)
     : printer_(std::move(printer))
+    , chosenPages_(printer_->pageRanges())
 {
+    // A print system that makes copies itself (CUPS) gets the count with the
+    // job; a PDF file gets every copy drawn.
+    const int copies = printer_->supportsMultipleCopies() ? 1 : std::max(1, printer_->copyCount());
+    if (printer_->collateCopies())
+        jobCopies_ = copies;
+    else
+        pageCopies_ = copies;
 }
 
 QtPrintSurface::~QtPrintSurface()
 {
+    endPage();
     if (painter_.isActive())
         painter_.end();
 }
@@ -146,25 +156,62 @@ int QtPrintSurface::textHeight(const QString& text, int wrapWidth)
 
 void QtPrintSurface::drawString(const QString& text, int x, int baseline)
 {
-    QPainter& p = painter();
-    p.setFont(font_);
-    const int step = QFontMetrics(font_, printer_.get()).lineSpacing();
-    int y = baseline;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        p.drawText(QPoint(x, y), line);
-        y += step;
-    }
+    if (pageChosen())
+        page_.append({ font_, text, QPoint(x, baseline), {}, {} });
 }
 
 void QtPrintSurface::drawPicture(const QImage& picture, const QRect& target)
 {
-    painter().drawImage(target, picture);
+    if (!picture.isNull() && pageChosen())
+        page_.append({ {}, {}, {}, picture, target });
 }
 
 void QtPrintSurface::nextPage()
 {
-    painter();
-    printer_->newPage();
+    endPage();
+    ++pageNumber_;
+}
+
+void QtPrintSurface::startCopy()
+{
+    endPage();
+    pageNumber_ = 1;
+}
+
+bool QtPrintSurface::pageChosen() const
+{
+    return chosenPages_.isEmpty() || chosenPages_.contains(pageNumber_);
+}
+
+void QtPrintSurface::draw(const Drawing& drawing)
+{
+    QPainter& p = painter();
+    if (!drawing.picture.isNull()) {
+        p.drawImage(drawing.target, drawing.picture);
+        return;
+    }
+    p.setFont(drawing.font);
+    const int step = QFontMetrics(drawing.font, printer_.get()).lineSpacing();
+    int y = drawing.at.y();
+    for (const QString& line : drawing.text.split(QLatin1Char('\n'))) {
+        p.drawText(QPoint(drawing.at.x(), y), line);
+        y += step;
+    }
+}
+
+void QtPrintSurface::endPage()
+{
+    if (!page_.isEmpty()) {
+        for (int copy = 0; copy < pageCopies_; ++copy) {
+            painter();
+            if (pageSent_)
+                printer_->newPage();
+            for (const Drawing& drawing : page_)
+                draw(drawing);
+            pageSent_ = true;
+        }
+    }
+    page_.clear();
 }
 
 } // namespace zub

@@ -4,6 +4,9 @@
 #include "platform/Platform.h"
 
 #include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPageRanges>
 #include <QPainter>
 
 #include <memory>
@@ -31,8 +34,12 @@ private:
     std::shared_ptr<QPrinter> printer_;
 };
 
-// Draws on a printer. The painter starts with the first drawing, so a job
-// that draws nothing sends nothing to the printer.
+// Draws on a printer, honouring the page range and the copies chosen in the
+// print dialog: each page is kept until it is complete, then sent as often
+// as its copies ask if its number is in the range. Collated copies the print
+// system does not make are laid out again whole (copiesToLayOut). The painter
+// starts with the first page sent, so a job that sends nothing (a range past
+// its last page) sends nothing to the printer.
 class QtPrintSurface : public PrintSurface {
 public:
     explicit QtPrintSurface(std::shared_ptr<QPrinter> printer);
@@ -48,13 +55,34 @@ public:
     void drawString(const QString& text, int x, int baseline) override;
     void drawPicture(const QImage& picture, const QRect& target) override;
     void nextPage() override;
+    int copiesToLayOut() const override { return jobCopies_; }
+    void startCopy() override;
 
 private:
+    // One drawing call of the page being laid out: a text when `picture` is null.
+    struct Drawing {
+        QFont font;
+        QString text;
+        QPoint at;
+        QImage picture;
+        QRect target;
+    };
+
     QPainter& painter();
+    void draw(const Drawing& drawing);
+    bool pageChosen() const;
+    // Sends the page laid out, if chosen, as many times as each page is copied.
+    void endPage();
 
     std::shared_ptr<QPrinter> printer_;
     QPainter painter_;
     QFont font_;
+    QPageRanges chosenPages_; // empty: every page
+    int jobCopies_ = 1;       // collated copies, laid out whole one after another
+    int pageCopies_ = 1;      // uncollated copies, each page sent that often in a row
+    int pageNumber_ = 1;      // of the copy being laid out
+    bool pageSent_ = false;
+    QList<Drawing> page_;
 };
 
 } // namespace zub

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zub {
@@ -170,7 +171,12 @@ void printWithSetup(Platform& platform, QString& printSU, int narrowestWidth, co
     PrintJob confirmed = job;
     if ((job.options & kPrintPanelPicture) && job.loadPanelPicture)
         confirmed.panelPicture = job.loadPanelPicture();
-    layOutPrint(*surface, confirmed, CurrentSize, drawCaption);
+    const int copies = std::max(1, surface->copiesToLayOut());
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1)
+            surface->startCopy();
+        layOutPrint(*surface, confirmed, CurrentSize, drawCaption);
+    }
 }
 
 } // namespace zub

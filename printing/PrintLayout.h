@@ -70,7 +70,7 @@ void layOutPrint(PrintSurface& surface, const PrintJob& job, int& CurrentSize, c
 // The whole print: a page setup restored from `printSU` at kPrintResolution,
 // the print dialog, the width tests against `narrowestWidth` (the printer-width
 // alert), `printSU` updated from the confirmed job, the panel picture
-// fetched, then the layout.
+// fetched, then the layout, once for each copy the surface asks it to draw.
 void printWithSetup(Platform& platform, QString& printSU, int narrowestWidth, const PrintJob& job,
                   int& CurrentSize, const CaptionDrawer& drawCaption);
 
