@@ -16,17 +16,32 @@
 // walk alone; showing the caption it finds is the caption drawing's cost).
 // BM_SearchFirstOfRun: the same no-hit search with every cache empty, as
 // the first search of a run: every caption file read, converted, normalised
-// and folded.
+// and folded (in a process that has searched before).
+// BM_SearchFirstInNewProcess/ram:N: the first search of a run as a user
+// meets it: per sample a new process (first_search_sample) opens the main
+// window with the cache mode <RAM=00N>, shows panel 1 caption 1, and is
+// given a phrase first found in panel 500; the time runs from the Return in
+// the search sheet to the caption area painted with the hit. grep -ci over
+// the same files runs beside each sample. Goal: at most grep's time
+// (vs_grep <= 1), aim half. Also the resident size just before the Return
+// and after the hit: a whole-archive walk adds at most 15 MB (walk_mb).
 
 #include "BenchSupport.h"
 
+#include "captions/ArchiveRules.h"
+#include "captions/CaptionText.h"
 #include "search/CaptionSearch.h"
 #include "search/SearchRules.h"
 #include "shell/ZUBwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -222,5 +237,123 @@ void BM_SearchFirstOfRun(benchmark::State& state)
     closeMainWindow(true);
 }
 BENCHMARK(BM_SearchFirstOfRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A three-word phrase of a panel-500 caption text that no other caption
+// file holds in any letter case, read from the files themselves (so the
+// walk's panel test fails everywhere before 500).
+QString phraseOnlyIn500()
+{
+    std::vector<QString> others;
+    QString last;
+    for (int p = kFirstPanel; p <= kLastPanel; ++p) {
+        if (!panelExists(p))
+            continue;
+        QFile file(QStringLiteral("%1/%2.txt").arg(captionFolder()).arg(p, 3, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QString text = captionFileText(file.readAll());
+        if (p == kLastPanel)
+            last = text;
+        else
+            others.push_back(text);
+    }
+    for (const QString& line : last.split(kLineEnd)) {
+        const QStringList words = line.section(QStringLiteral("<*>"), 0, 0).split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i + 3 <= words.size(); ++i) {
+            const QString phrase = words.mid(i, 3).join(u' ');
+            if (phrase.size() < 12 || phrase.contains(QRegularExpression(QStringLiteral("[,/<>\\x80-\\x{ffff}]"))))
+                continue;
+            if (std::none_of(others.begin(), others.end(),
+                             [&](const QString& t) { return t.contains(phrase, Qt::CaseInsensitive); }))
+                return phrase;
+        }
+    }
+    return QString();
+}
+
+struct FirstSample {
+    double ms = 0;
+    QString hit;
+    double rssBefore = 0;
+    double rssAfter = 0;
+};
+
+std::optional<FirstSample> runFirstSample(const QString& phrase, const QString& configHome)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/first_search_sample"), { phrase });
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(
+        QStringLiteral("first_search_ms=([0-9.]+) hit=(\\S+) rss_before_mb=([0-9.]+) rss_after_mb=([0-9.]+)"))
+                                          .match(out);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return FirstSample{ m.captured(1).toDouble(), m.captured(2), m.captured(3).toDouble(), m.captured(4).toDouble() };
+}
+
+void BM_SearchFirstInNewProcess(benchmark::State& state)
+{
+    const BenchPlatform p;
+    if (!p.problem().isEmpty()) {
+        state.SkipWithError(p.problem().toStdString().c_str());
+        return;
+    }
+    const QString phrase = phraseOnlyIn500();
+    if (phrase.isEmpty()) {
+        state.SkipWithError("no phrase found only in panel 500");
+        return;
+    }
+    QTemporaryDir config;
+    QDir().mkpath(config.path());
+    QFile prefs(config.path() + QStringLiteral("/net.tapvane.TapvaneQuorl Prefs"));
+    // A preferences file without "<sounds>": no clips, only the cache mode.
+    if (!prefs.open(QIODevice::WriteOnly)
+        || prefs.write(QStringLiteral("<RAM=%1>\n").arg(state.range(0), 3, 10, QLatin1Char('0')).toLatin1()) < 0) {
+        state.SkipWithError("cannot write the preferences file");
+        return;
+    }
+    prefs.close();
+    runFirstSample(phrase, config.path()); // the disk cache settles
+    std::vector<double> ours, greps, growth, before, after;
+    QString hit;
+    for (auto _ : state) {
+        const std::optional<FirstSample> s = runFirstSample(phrase, config.path());
+        const std::optional<double> g = grepMs(phrase, 1);
+        if (!s || !g) {
+            state.SkipWithError(!s ? "the sample process failed" : "grep did not run");
+            return;
+        }
+        state.SetIterationTime(s->ms / 1e3);
+        ours.push_back(s->ms);
+        greps.push_back(*g);
+        before.push_back(s->rssBefore);
+        after.push_back(s->rssAfter);
+        growth.push_back(s->rssAfter - s->rssBefore);
+        hit = s->hit;
+    }
+    if (!hit.startsWith(QStringLiteral("500/")))
+        state.SkipWithError("the phrase was not found in panel 500");
+    state.SetLabel("\"" + phrase.toStdString() + "\" at " + hit.toStdString());
+    state.counters["first_ms"] = median(ours);
+    state.counters["grep_ms"] = median(greps);
+    state.counters["vs_grep"] = median(ours) / median(greps);
+    state.counters["rss_before_mb"] = median(before);
+    state.counters["rss_after_mb"] = median(after);
+    state.counters["walk_mb"] = median(growth);
+    state.counters["walk_max_mb"] = *std::max_element(growth.begin(), growth.end());
+}
+BENCHMARK(BM_SearchFirstInNewProcess)
+    ->ArgName("ram")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 } // namespace
