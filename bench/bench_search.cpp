@@ -14,17 +14,24 @@
 // 3 x the memory floor (vs_floor <= 3).
 // BM_SearchHitAt400: the walk for a phrase first found in panel 400 (the
 // walk alone; showing the caption it finds is the caption drawing's cost).
+// BM_SearchEveryCaption: all of "the" and an absent term, cache warm: every
+// panel passes the panel test, so every caption of the archive is read and
+// tested, and none is a hit.
 // BM_SearchFirstOfRun: the same no-hit search with every cache empty, as
 // the first search of a run: every caption file read, converted, normalised
 // and folded (in a process that has searched before).
-// BM_SearchFirstInNewProcess/ram:N: the first search of a run as a user
-// meets it: per sample a new process (first_search_sample) opens the main
-// window with the cache mode <RAM=00N>, shows panel 1 caption 1, and is
-// given a phrase first found in panel 500; the time runs from the Return in
-// the search sheet to the caption area painted with the hit. grep -ci over
-// the same files runs beside each sample. Goal: at most grep's time
-// (vs_grep <= 1), aim half. Also the resident size just before the Return
-// and after the hit: a whole-archive walk adds at most 15 MB (walk_mb).
+// BM_SearchFirstInNewProcess/ram:N/user_ms:M: the first search of a run as
+// a user meets it: per sample a new process (first_search_sample) opens the
+// main window with the cache mode <RAM=00N>, shows panel 1 caption 1, waits
+// M ms (a user reaching for the Search button; the start prepares the
+// search text meanwhile), and is given a phrase first found in panel 500;
+// the time runs from the Return in the search sheet to the caption area
+// painted with the hit. grep -ci over the same files runs beside each
+// sample. Goal: at most grep's time (vs_grep <= 1), aim half. user_ms:0 is
+// a search at once, with nothing prepared: every file read by the walk.
+// Memory: the resident size once the window is drawn, at the Return and
+// after the hit; the search text and a whole-archive walk add at most 15 MB
+// to the first (walk_mb).
 
 #include "BenchSupport.h"
 
@@ -214,6 +221,36 @@ void BM_SearchHitAt400(benchmark::State& state)
 }
 BENCHMARK(BM_SearchHitAt400)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+void BM_SearchEveryCaption(benchmark::State& state)
+{
+    BenchPlatform p;
+    ZUBwindow* w = openOn(state, p);
+    if (!w)
+        return;
+    auto set = [w] {
+        setNoHitSearch(*w);
+        w->search.searchTerms = QStringLiteral("the,") + kAbsentTerm;
+    };
+    set();
+    w->goSearch(); // the cache filled
+    std::vector<double> times;
+    for (auto _ : state) {
+        set();
+        QElapsedTimer t;
+        t.start();
+        w->goSearch();
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(s);
+        times.push_back(s * 1e3);
+    }
+    if (w->shown.CurrentPanelNum != 0)
+        state.SkipWithError("the absent term was found");
+    state.SetLabel("all of \"the\" and \"" + kAbsentTerm.toStdString() + "\": every caption tested");
+    reportAgainstYardsticks(state, *w, median(times), QStringLiteral("the"));
+    closeMainWindow(true);
+}
+BENCHMARK(BM_SearchEveryCaption)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_SearchFirstOfRun(benchmark::State& state)
 {
     BenchPlatform p;
@@ -274,27 +311,33 @@ QString phraseOnlyIn500()
 struct FirstSample {
     double ms = 0;
     QString hit;
+    double rssStart = 0;
     double rssBefore = 0;
     double rssAfter = 0;
 };
 
-std::optional<FirstSample> runFirstSample(const QString& phrase, const QString& configHome)
+std::optional<FirstSample> runFirstSample(const QString& phrase, const QString& configHome, int userMs)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/first_search_sample"), { phrase });
+    QStringList args{ phrase, QString::number(userMs) };
+    if (userMs == 0)
+        args.append(QStringLiteral("unprepared"));
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/first_search_sample"), args);
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
     const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
     const QRegularExpressionMatch m = QRegularExpression(
-        QStringLiteral("first_search_ms=([0-9.]+) hit=(\\S+) rss_before_mb=([0-9.]+) rss_after_mb=([0-9.]+)"))
+        QStringLiteral("first_search_ms=([0-9.]+) hit=(\\S+) rss_start_mb=([0-9.]+) rss_before_mb=([0-9.]+) "
+                       "rss_after_mb=([0-9.]+)"))
                                           .match(out);
     if (!m.hasMatch())
         return std::nullopt;
-    return FirstSample{ m.captured(1).toDouble(), m.captured(2), m.captured(3).toDouble(), m.captured(4).toDouble() };
+    return FirstSample{ m.captured(1).toDouble(), m.captured(2), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                        m.captured(5).toDouble() };
 }
 
 void BM_SearchFirstInNewProcess(benchmark::State& state)
@@ -319,11 +362,12 @@ void BM_SearchFirstInNewProcess(benchmark::State& state)
         return;
     }
     prefs.close();
-    runFirstSample(phrase, config.path()); // the disk cache settles
-    std::vector<double> ours, greps, growth, before, after;
+    const int userMs = int(state.range(1));
+    runFirstSample(phrase, config.path(), userMs); // the disk cache settles
+    std::vector<double> ours, greps, growth, start, before, after;
     QString hit;
     for (auto _ : state) {
-        const std::optional<FirstSample> s = runFirstSample(phrase, config.path());
+        const std::optional<FirstSample> s = runFirstSample(phrase, config.path(), userMs);
         const std::optional<double> g = grepMs(phrase, 1);
         if (!s || !g) {
             state.SkipWithError(!s ? "the sample process failed" : "grep did not run");
@@ -332,9 +376,10 @@ void BM_SearchFirstInNewProcess(benchmark::State& state)
         state.SetIterationTime(s->ms / 1e3);
         ours.push_back(s->ms);
         greps.push_back(*g);
+        start.push_back(s->rssStart);
         before.push_back(s->rssBefore);
         after.push_back(s->rssAfter);
-        growth.push_back(s->rssAfter - s->rssBefore);
+        growth.push_back(s->rssAfter - s->rssStart);
         hit = s->hit;
     }
     if (!hit.startsWith(QStringLiteral("500/")))
@@ -343,15 +388,17 @@ void BM_SearchFirstInNewProcess(benchmark::State& state)
     state.counters["first_ms"] = median(ours);
     state.counters["grep_ms"] = median(greps);
     state.counters["vs_grep"] = median(ours) / median(greps);
+    state.counters["rss_start_mb"] = median(start);
     state.counters["rss_before_mb"] = median(before);
     state.counters["rss_after_mb"] = median(after);
     state.counters["walk_mb"] = median(growth);
     state.counters["walk_max_mb"] = *std::max_element(growth.begin(), growth.end());
 }
 BENCHMARK(BM_SearchFirstInNewProcess)
-    ->ArgName("ram")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({ "ram", "user_ms" })
+    ->Args({ 0, 1000 })
+    ->Args({ 1, 1000 })
+    ->Args({ 0, 0 })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);

@@ -5,10 +5,14 @@
 // runs from the Return in the sheet to the end of the first paint of the
 // caption area after the walk has found its hit.
 //
-// Usage: first_search_sample TERMS
+// Usage: first_search_sample TERMS [USER_MS [unprepared]]
+// USER_MS (default 1000) is the time between the window drawn and the
+// Search button pressed; "unprepared" leaves out the search text's
+// preparation that a start has done by then, so the walk reads everything.
 // The preferences folder is $XDG_CONFIG_HOME (the parent writes a file there
 // with the cache mode and sounds off). Prints one line:
-//   first_search_ms=<ms> hit=<panel>/<caption> rss_before_mb=<mb> rss_after_mb=<mb>
+//   first_search_ms=<ms> hit=<panel>/<caption> rss_start_mb=<mb> rss_before_mb=<mb> rss_after_mb=<mb>
+// (resident size once the window is drawn, at the Return, after the hit).
 
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -29,6 +34,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -67,11 +74,12 @@ protected:
     }
 };
 
+// The event loop, idle, for `ms`.
 void settle(int ms)
 {
-    const QDeadlineTimer until(ms);
-    while (!until.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -82,9 +90,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     if (argc < 2) {
-        std::fprintf(stderr, "usage: first_search_sample TERMS\n");
+        std::fprintf(stderr, "usage: first_search_sample TERMS [USER_MS [unprepared]]\n");
         return 2;
     }
+    const int userMs = argc > 2 ? std::atoi(argv[2]) : 1000;
+    const bool prepare = !(argc > 3 && std::strcmp(argv[3], "unprepared") == 0);
     registerPictFormat();
     App app(argc, argv);
     const QString terms = QString::fromLocal8Bit(argv[1]);
@@ -96,12 +106,17 @@ int main(int argc, char** argv)
     const QDeadlineTimer exposed(5000);
     while (!(w->windowHandle() && w->windowHandle()->isExposed()) && !exposed.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double rssStart = residentMb();
+    // As the start does a moment after the window is drawn (shell/App.cpp):
+    // the search text prepared on helper threads.
+    if (prepare)
+        QTimer::singleShot(250, w, [w] { prepareSearch(*w); });
     // Panel 1 caption 1 on show, as the Search button would draw it first,
-    // and the start's own timers run out.
+    // and a moment for the user to reach the Search button.
     w->shown.CurrentPanelNum = 1;
     w->shown.CurrentCaptNum = 1;
     w->DoCurrentPanelCaption();
-    settle(300);
+    settle(userMs);
 
     PaintWatch paints(w->CaptCanv);
     QElapsedTimer clock;
@@ -126,8 +141,8 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     const double rssAfter = residentMb();
-    std::printf("first_search_ms=%.3f hit=%d/%d rss_before_mb=%.1f rss_after_mb=%.1f\n", ms,
-                w->shown.CurrentPanelNum, w->shown.CurrentCaptNum, rssBefore, rssAfter);
+    std::printf("first_search_ms=%.3f hit=%d/%d rss_start_mb=%.1f rss_before_mb=%.1f rss_after_mb=%.1f\n", ms,
+                w->shown.CurrentPanelNum, w->shown.CurrentCaptNum, rssStart, rssBefore, rssAfter);
     std::fflush(stdout);
     // No closing steps: the preferences file stays as the parent wrote it.
     std::_Exit(paints.paints > 0 ? 0 : 4);

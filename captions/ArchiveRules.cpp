@@ -89,6 +89,11 @@ void storeCaptionFile(CaptionFileCache& cache, int panel, const QString& text, i
     dropCaptionFile(cache, kLastPanel);
 }
 
+QString captionFileName(int panel)
+{
+    return threeDigits(panel) + QStringLiteral(".txt");
+}
+
 QString captionFileText(const QByteArray& raw)
 {
     QString text = macRomanToUnicode(raw);

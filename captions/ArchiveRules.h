@@ -50,6 +50,10 @@ private:
 // 1..500 is ignored.
 void storeCaptionFile(CaptionFileCache& cache, int panel, const QString& text, int RAMusage);
 
+// The name of a panel's caption file in the caption folder: the panel
+// number in three digits and ".txt".
+QString captionFileName(int panel);
+
 // A caption file's bytes as cached text: MacRoman to Unicode, every carriage
 // return turned into the line end.
 QString captionFileText(const QByteArray& raw);

@@ -3,6 +3,7 @@
 
 #include "shell/ZUBwindow.h"
 
+#include "captions/ArchiveFolders.h"
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionLayout.h"
 #include "captions/CaptionText.h"
@@ -29,6 +30,11 @@ QString archiveFolder(ArchiveState& archive, const char* name)
 }
 
 } // namespace
+
+QString captionFolder(ZUBwindow& w)
+{
+    return archiveFolder(w.archive, "ZUB_Captions");
+}
 
 namespace {
 
@@ -79,7 +85,7 @@ QString ZUBwindow::getCaptFile(int panel)
     if (folder.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
     // A panel outside the archive has no caption file to find.
-    const QString path = QDir(folder).filePath(threeDigits(panel) + QStringLiteral(".txt"));
+    const QString path = QDir(folder).filePath(captionFileName(panel));
     if (panel < 1 || panel > kLastPanel || !QFileInfo(path).isFile())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFileMissing, panel));
     QFile file(path);

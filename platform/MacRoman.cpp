@@ -40,6 +40,11 @@ QString macRomanToUnicode(const QByteArray& bytes)
     return text;
 }
 
+char16_t macRomanChar(unsigned char byte)
+{
+    return byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80];
+}
+
 QByteArray unicodeToMacRoman(const QString& text)
 {
     QByteArray bytes;

@@ -1,10 +1,15 @@
 #pragma once
-// The caption search's walk, widget-free. It reads the archive through two
-// callbacks and keeps, for the rest of the run, each panel's caption file
-// with its note forms normalised and its letters folded (for the panel
-// test), and, for the panels a test has passed, the searchable parts of each
-// caption, folded and split once. The archive does not change while the
-// program runs, so nothing here is ever stale.
+// The caption search's walk, widget-free. It reads the archive through
+// callbacks and keeps, for the rest of the run, each panel's caption file as
+// one folded UTF-8 text (SearchText.h): about the file's own size, and
+// nothing per caption. The panel test scans that text; a panel that passes
+// has its captions read from it one after the other. The archive does not
+// change while the program runs, so nothing here is ever stale.
+//
+// When the archive names its caption folder, the files are read and folded
+// on helper threads (ReadAhead.h): all of them, once the program has
+// started (prepareAhead), or those a walk is about to reach. The walk
+// itself, its order and its progress calls stay on the caller's thread.
 
 #include "shell/Vocabulary.h"
 
@@ -13,15 +18,24 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zub {
+
+class ReadAhead;
+class TextArena;
 
 // Where the walk reads the archive.
 struct SearchArchive {
     std::function<QString(int panel)> captionFile; // the caption file's text
     std::function<int(int panel)> captionCount;    // the caption count list's entry
+    // The caption folder, whose files may be read straight (on helper
+    // threads too); empty, or no function, when every file is to be asked
+    // of captionFile. A file that cannot be read so is asked of it as well.
+    std::function<QString()> captionFolder;
 };
 
 struct SearchQuery {
@@ -43,6 +57,8 @@ struct KeepAlive {
 class CaptionSearch {
 public:
     explicit CaptionSearch(SearchArchive archive);
+    ~CaptionSearch();
+    CaptionSearch(CaptionSearch&&) noexcept;
 
     // Walks forward from the query's start to panel 500 (no wrap-around) and
     // gives the first caption whose chosen parts, joined with nothing between
@@ -51,33 +67,43 @@ public:
     // looked at caption by caption.
     std::optional<Position> find(const SearchQuery& query, const KeepAlive& keepAlive = {});
 
+    // Has every caption file not yet kept read and folded on `helpers`
+    // threads, from now on, while the caller goes on; a walk takes over
+    // whatever is not done when it gets there. Does nothing without a
+    // caption folder or while such a preparation is under way.
+    void prepareAhead(int helpers);
+
     // Forgets everything cached.
     void clear();
     // Whether a panel's file text is cached (for tests).
     bool panelCached(int panel) const;
+    // How many helper threads read ahead of a walk (0: the walk reads alone).
+    void setReadAheadHelpers(int helpers) { helpers_ = helpers; }
+
+    // The terms of a query as the walk tests them (defined with the walk).
+    struct Term;
 
 private:
-    // One caption's searchable text, folded: caption text (line 1 of
-    // getCaptionText in mode 3), name (line 2) and link (line 3) end to end.
-    struct CaptionParts {
-        QString joined;
-        qsizetype nameAt = 0;
-        qsizetype linkAt = 0;
-    };
-    struct PanelEntry {
-        bool textCached = false;
-        QByteArray foldedText; // UTF-8, half the bytes to scan
-        bool captionsSplit = false;
-        std::vector<CaptionParts> captions;
+    struct PanelText {
+        bool ready = false;
+        bool noteForms = false; // the text holds an "o/"
+        QByteArray folded;      // the caption file, folded, as UTF-8
     };
 
-    const QByteArray& panelText(int panel);
-    // The panel's normalised, folded text as UTF-16, made afresh.
-    QString panelText16(int panel);
-    const std::vector<CaptionParts>& panelCaptions(int panel, int count);
+    void keep(int panel, QByteArray folded);
+    const PanelText& panelText(int panel, ReadAhead* readAhead, const std::function<void()>& waiting);
+    std::unique_ptr<ReadAhead> readAheadFrom(int panel, int helpers, size_t ahead);
+    void keepPrepared();
+    bool panelPasses(const PanelText& text, const std::vector<Term>& terms);
+    std::optional<Position> findInUtf16(const SearchQuery& query, const KeepAlive& keepAlive);
 
     SearchArchive archive_;
-    std::vector<PanelEntry> panels_;
+    std::vector<PanelText> panels_;
+    std::unique_ptr<TextArena> arena_;     // where the texts read straight are kept
+    std::unique_ptr<ReadAhead> prepared_; // the preparation under way, if any
+    int helpers_;
+    std::string notes_;    // a panel's text with its note forms replaced
+    std::string searched_; // one caption's searched text
 };
 
 } // namespace zub

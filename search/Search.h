@@ -17,6 +17,12 @@ void wireSearch(ZUBwindow& w, MenuBar1& bar);
 // after presetting the terms and one part.
 void searchThroughSheet(ZUBwindow& w);
 
+// Has the search text of the whole archive read and prepared on helper
+// threads from now on, while the window goes on as before, so that the
+// first search finds it ready; a search started meanwhile takes over what
+// is not done yet. The start calls it once the window has been drawn.
+void prepareSearch(ZUBwindow& w);
+
 bool SearchButton_MouseDown(ZUBwindow& w, int x, int y);
 bool _FileSearch_Action(ZUBwindow& w);
 bool SearchMore_MouseDown(ZUBwindow& w, int x, int y);

@@ -2,8 +2,10 @@
 
 #include "search/Search.h"
 
+#include "captions/ArchiveFolders.h"
 #include "platform/Platform.h"
 #include "search/CaptionSearch.h"
+#include "search/ReadAhead.h"
 #include "search/SearchRules.h"
 #include "search/SearchWin.h"
 #include "shell/MenuBar1.h"
@@ -11,6 +13,8 @@
 #include "shell/ZUBwindow.h"
 
 #include <QAction>
+
+#include <algorithm>
 
 namespace zub {
 
@@ -21,7 +25,8 @@ CaptionSearch& walkCache(ZUBwindow& w)
     if (!w.search.walk)
         w.search.walk = std::make_shared<CaptionSearch>(
             SearchArchive{ [&w](int panel) { return w.getCaptFile(panel); },
-                           [&w](int panel) { return w.numberOfCaptions(panel); } });
+                           [&w](int panel) { return w.numberOfCaptions(panel); },
+                           [&w] { return captionFolder(w); } });
     return *w.search.walk;
 }
 
@@ -100,6 +105,12 @@ void searchThroughSheet(ZUBwindow& w)
     platform().showSheet(sheet);
     if (w.search.searchGo)
         w.goSearch();
+}
+
+void prepareSearch(ZUBwindow& w)
+{
+    // Two helpers at most: the program is idle, other programs need not be.
+    walkCache(w).prepareAhead(std::clamp(readAheadHelpers(), 1, 2));
 }
 
 bool SearchButton_MouseDown(ZUBwindow& w, int, int)

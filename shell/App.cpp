@@ -2,6 +2,7 @@
 
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"
+#include "search/Search.h"
 #include "shell/EarlyStart.h"
 #include "shell/LazyIconStyle.h"
 #include "shell/Media.h"
@@ -57,10 +58,13 @@ namespace {
 // then still has to draw it, and loading the sound libraries at that moment
 // slows it, so the release waits a moment more. A window that is not drawn
 // soon (shown where nobody looks) does not keep the sounds back for long.
+// Once the sounds are loaded, the search has the archive's text prepared on
+// helper threads, so that the first search finds it ready.
 class FirstPaintWatch : public QObject {
 public:
     static constexpr int kDrawingMs = 50;
     static constexpr int kLongestHoldMs = 1000;
+    static constexpr int kSearchTextMs = 250;
 
     explicit FirstPaintWatch(QtPlatform& desktop)
         : desktop_(desktop)
@@ -77,6 +81,10 @@ protected:
             && static_cast<QWidget*>(watched)->window() == single::ZUBwindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(kDrawingMs, this, [this] { desktop_.releaseSoundOutput(); });
+            QTimer::singleShot(kSearchTextMs, this, [] {
+                if (ZUBwindow* window = single::ZUBwindow(); window && !window->isClosing())
+                    prepareSearch(*window);
+            });
         }
         return false;
     }

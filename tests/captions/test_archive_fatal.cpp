@@ -60,6 +60,16 @@ void showPanel(ZUBwindow& w, int panel)
     w.DoCurrentPanelCaption();
 }
 
+// A search from the beginning for a term that is nowhere: the walk reaches
+// every panel.
+void searchEverything(ZUBwindow& w)
+{
+    showPanel(w, 1);
+    w.search.searchTerms = QStringLiteral("zebra");
+    w.search.searchStart = 0;
+    w.goSearch();
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ArchiveFatal, ::testing::Values(
     FatalCase { "CountListTooShort", [](TestBundle& b) { b.writeCountList(counts(1499)); }, {},
                 "\\[caution\\] This sucks: The caption file for #52 in invalid. ZUB will now quit." },
@@ -73,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ArchiveFatal, ::testing::Values(
                 [](ZUBwindow& w) { showPanel(w, 7); }, "The caption file for #7 cannot be found. ZUB will now quit." },
     FatalCase { "CaptionFileEmpty", [](TestBundle& b) { QFile(b.captionFolder() + QStringLiteral("/007.txt")).resize(0); },
                 [](ZUBwindow& w) { showPanel(w, 7); }, "The caption file for #7 cannot be read. ZUB will now quit." },
+    FatalCase { "SearchReachesAMissingCaptionFile",
+                [](TestBundle& b) { QFile::remove(b.captionFolder() + QStringLiteral("/300.txt")); }, searchEverything,
+                "The caption file for #300 cannot be found. ZUB will now quit." },
+    FatalCase { "SearchReachesAnEmptyCaptionFile",
+                [](TestBundle& b) { QFile(b.captionFolder() + QStringLiteral("/300.txt")).resize(0); }, searchEverything,
+                "The caption file for #300 cannot be read. ZUB will now quit." },
     FatalCase { "GifFolderMissing", [](TestBundle& b) { QDir(b.gifFolder()).removeRecursively(); },
                 [](ZUBwindow& w) { showPanel(w, 7); },
                 "The 'ZUB_GIFs' folder cannot be found. ZUB will now quit. \\(beeps 0; played .*err_" },

@@ -10,46 +10,17 @@
 #include "search/CaptionSearch.h"
 #include "search/SearchRules.h"
 
+#include "PlainWalk.h"
+
 #include <gtest/gtest.h>
 
-#include <QMap>
 #include <QRandomGenerator>
-
-#include <ostream>
-
-namespace zub {
-void PrintTo(const Position& p, std::ostream* os)
-{
-    *os << p.panel << "/" << p.caption;
-}
-} // namespace zub
 
 namespace {
 
 using namespace zub;
-
-// Panels with captions as lines; every other existing panel has one
-// caption "nothing here<*>--Nobody". Reads are counted.
-class MemoryArchive {
-public:
-    QMap<int, QStringList> panels;
-    QMap<int, int> extraCount; // a count list entry larger than the file's lines
-    QMap<int, int> reads;
-
-    QStringList linesOf(int p) const
-    {
-        return panels.value(p, { QStringLiteral("nothing here<*>--Nobody") });
-    }
-    SearchArchive source()
-    {
-        return { [this](int p) {
-                    EXPECT_TRUE(panelExists(p)) << "read panel " << p;
-                    ++reads[p];
-                    return linesOf(p).join(kLineEnd);
-                },
-                 [this](int p) { return int(linesOf(p).size()) + extraCount.value(p); } };
-    }
-};
+using zub::test::MemoryArchive;
+using zub::test::plainWalk;
 
 SearchQuery query(const QString& terms, Position start = { 1, 1 }, bool all = true, bool captions = true,
                   bool authors = false, bool links = false)
@@ -202,43 +173,12 @@ TEST_F(Walk, ReadsEachPanelOncePerRunAndCallsTheKeepAlive)
     EXPECT_FALSE(search.panelCached(300));
 }
 
-// ---- the plain walk, straight from the rules ----
-
-std::optional<Position> plainWalk(MemoryArchive& a, const SearchQuery& q);
-
 TEST_F(Walk, HalfASurrogatePairIsLookedForInTheTextItself)
 {
     archive.panels[9] = { QStringLiteral("a ") + QString::fromUcs4(U"\U00010400") + QStringLiteral("<*>--A") };
     const SearchQuery q = query(QString(QChar(0xD801)));
     EXPECT_EQ(find(q), plainWalk(archive, q));
     EXPECT_EQ(find(q), Position({ 9, 1 }));
-}
-
-std::optional<Position> plainWalk(MemoryArchive& a, const SearchQuery& q)
-{
-    for (int p = q.start.panel; p <= kLastPanel; ++p) {
-        if (!panelExists(p))
-            continue;
-        const QString file = a.linesOf(p).join(kLineEnd);
-        const QString normalised = replaceNoteForms(file, kAsciiNote);
-        bool passes = false;
-        for (const QString& t : q.terms)
-            passes = passes || normalised.contains(t, Qt::CaseInsensitive);
-        if (!passes)
-            continue;
-        const int count = int(a.linesOf(p).size()) + a.extraCount.value(p);
-        for (int c = p == q.start.panel ? q.start.caption : 1; c <= count; ++c) {
-            const QStringList t = captionText(captionLineOf(file, c), 3, true).split(kLineEnd);
-            const QString searched = (q.captions ? t.value(0) : QString()) + (q.authors ? t.value(1) : QString())
-                + (q.links ? t.value(2) : QString());
-            int found = 0;
-            for (const QString& term : q.terms)
-                found += searched.contains(term, Qt::CaseInsensitive);
-            if (q.all ? found == q.terms.size() : found > 0)
-                return Position{ p, c };
-        }
-    }
-    return std::nullopt;
 }
 
 TEST(WalkAgreement, MatchesThePlainWalkOverRandomArchives)

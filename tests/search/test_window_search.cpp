@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +177,19 @@ TEST_F(WindowSearch, AllTermsEndingOnAPartialMatchIsNoHit)
     EXPECT_EQ(at(), Position({ 1, 1 }));
     EXPECT_FALSE(window->SearchMore->isVisible());
     EXPECT_EQ(plays(QStringLiteral("search_found.aif")), 1);
+}
+
+TEST_F(WindowSearch, ACaptionFileBeyondTheHitIsNeverMissed)
+{
+    // Panel 210 lies just past the hit: a walk that ends at 200 must not
+    // end the program over it, whatever it read ahead.
+    QFile::remove(bundle->captionFolder() + QStringLiteral("/210.txt"));
+    showAt(150, 1);
+    window->search.searchTerms = QStringLiteral("kitten");
+    window->search.searchStart = 1;
+    window->goSearch();
+    EXPECT_EQ(at(), Position({ 200, 3 }));
+    EXPECT_TRUE(platform.alerts.isEmpty());
 }
 
 TEST_F(WindowSearch, FromTheLastCaptionOfPanel500NothingIsExamined)
