@@ -20,8 +20,8 @@ struct SearchState {
     bool searchGo = false;
     int searchStart = 0;
 
-    // Each panel's normalised text and split captions, kept for the run
-    // from the first search on.
+    // Each panel's folded text, kept for the run from the first search on
+    // (or from the preparation that follows the start).
     std::shared_ptr<CaptionSearch> walk;
     // How much work a walk does between two turns of the progress wheel.
     int keepAliveMs = 15;

@@ -1,9 +1,9 @@
 // The walk over a caption folder whose files it reads itself, ahead of it on
-// helper threads (none, one, several): it finds what the plain walk finds in
-// the files' converted text; a file it cannot read so is asked of the
-// archive's own reader, and only when the walk gets to it; what was read is
-// kept for later walks, and a walk that ends early has not read far past
-// its end.
+// helper threads (none, one, several), or prepared before any walk: it
+// finds what the plain walk finds in the files' converted text; a file it
+// cannot read so is asked of the archive's own reader, and only when the
+// walk gets to it; what was read is kept for later walks, and a walk that
+// ends early has not read far past its end.
 
 #include "captions/ArchiveRules.h"
 #include "search/CaptionSearch.h"
@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -147,6 +149,47 @@ TEST_P(FolderWalk, AWalkFromTheMiddleReadsNothingBeforeItsStart)
     EXPECT_EQ(walk.find(query("nothing", true, 1, { 480, 1 })), Position({ 480, 1 }));
     for (int p = kFirstPanel; p < 480; ++p)
         ASSERT_FALSE(walk.panelCached(p)) << p;
+}
+
+TEST_P(FolderWalk, APreparationAsksNothingOfTheArchiveAndAWalkTakesOverFromIt)
+{
+    write(400, "the NEEDLE<*>--Ann");
+    QFile::remove(path(210));
+    CaptionSearch walk = search();
+    walk.prepareAhead(GetParam());
+    // At once, while the helpers are at work.
+    EXPECT_EQ(walk.find(query("needle")), Position({ 400, 1 }));
+    EXPECT_EQ(archive.reads.keys(), QList<int>{ 210 });
+    if (GetParam() > 0) {
+        // The rest is prepared without the walk, in any order; a walk that
+        // examines nothing collects it.
+        auto allCached = [&walk] {
+            for (int p = kFirstPanel; p <= kLastPanel; ++p)
+                if (walk.panelCached(p) != panelExists(p))
+                    return false;
+            return true;
+        };
+        const QDeadlineTimer deadline(20000);
+        while (!allCached() && !deadline.hasExpired()) {
+            EXPECT_EQ(walk.find(query("needle", true, 1, { 501, 1 })), std::nullopt);
+            QThread::msleep(5);
+        }
+        EXPECT_TRUE(allCached());
+    }
+    QDir(dir.path()).removeRecursively();
+    EXPECT_EQ(walk.find(query("needle")), Position({ 400, 1 }));
+    EXPECT_EQ(archive.reads.keys(), QList<int>{ 210 });
+    EXPECT_EQ(archive.reads.value(210), 1);
+}
+
+TEST_P(FolderWalk, APreparationUnderWayIsStoppedWhenTheTextsAreForgotten)
+{
+    CaptionSearch walk = search();
+    walk.prepareAhead(GetParam());
+    walk.clear();
+    EXPECT_FALSE(walk.panelCached(1));
+    EXPECT_EQ(walk.find(query("nothing")), Position({ 1, 1 }));
+    walk.prepareAhead(GetParam()); // and the search goes while it is under way
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, FolderWalk, ::testing::Values(0, 1, 5),
