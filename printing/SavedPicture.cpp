@@ -1,14 +1,15 @@
 #include "printing/SavedPicture.h"
 
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 #include "shell/Vocabulary.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -68,15 +69,14 @@ QImage composeSavedPicture(const SavedPictureParts& parts)
 
 bool writePictFile(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Encoded whole first, so that the file is only written once there is
+    // a whole picture to write.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "pict");
+    if (!writer.write(picture))
         return false;
-    QImageWriter writer(&file, "pict");
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileWhole(path, encoded.data());
 }
 
 void savePictureToDesktop(Platform& platform, const SavedPictureParts& parts)

@@ -1,6 +1,7 @@
 // "Save as PICT": the composed picture's size and places, its file name,
 // the file decoded by ImageMagick, replacing, and failures.
 
+#include "FileSizeLimit.h"
 #include "ScriptedPlatform.h"
 #include "printing/SavedPicture.h"
 
@@ -204,6 +205,34 @@ TEST_F(SaveToDesktop, FailedWriteLeavesTheEarlierFileWhole)
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), before);
     EXPECT_EQ(desktopFiles(), QStringList { "ZUB_012-003.pct" });
+}
+
+TEST_F(SaveToDesktop, AFullDiskLeavesTheEarlierPictureWholeAndSaysSo)
+{
+    const QString path = QDir(desktop).filePath(QStringLiteral("ZUB_012-003.pct"));
+    savePictureToDesktop(platform, parts(12, 3, 1));
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+
+    // A small picture fits in one write buffer: its writing fails only when
+    // the file is closed. No room; room for the file header; nearly all.
+    for (const rlim_t room : { rlim_t(0), rlim_t(64), rlim_t(before.size() - 1) }) {
+        platform.alerts.clear();
+        {
+            test::FileSizeLimit full(room);
+            ASSERT_TRUE(full.ok());
+            savePictureToDesktop(platform, parts(12, 3, 1));
+        }
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), before) << "room for " << room << " bytes";
+        earlier.close();
+        EXPECT_EQ(desktopFiles(), QStringList { "ZUB_012-003.pct" });
+        ASSERT_EQ(platform.alerts.size(), 1) << "room for " << room << " bytes";
+        EXPECT_EQ(platform.alerts[0].title, QStringLiteral("This sucks"));
+        EXPECT_EQ(platform.alerts[0].message, QStringLiteral("Couldn't save the file"));
+    }
 }
 
 } // namespace
