@@ -1,6 +1,7 @@
 #pragma once
 // The settings the preferences file and the preferences sheet change.
 
+#include "prefs/PrefsFileBytes.h"
 #include "shell/Vocabulary.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ struct PrefsState {
     bool prefShowURL = false;
     // Preferences lines this run's archive could not use, saved again.
     QStringList unusedLines;
+    // What stood at the file's place at start; a file that was not read
+    // is not written over at quit.
+    PrefsFileKind fileAtStart = PrefsFileKind::Missing;
 };
 
 } // namespace zub

@@ -3,15 +3,14 @@
 #include "shell/ZUBwindow.h"
 
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 #include "prefs/FavouriteCommands.h"
 #include "prefs/PrefsLines.h"
 #include "prefs/PrefsFile.h"
 #include "prefs/PrefsFileBytes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zub {
 
@@ -75,10 +74,12 @@ void ZUBwindow::PrefsLoad()
     applyPrefsDefaults(data, platform().systemVersion());
     applyPrefs(*this, data);
 
-    const std::optional<QByteArray> bytes = readPrefsFile(prefsPath());
-    if (!bytes)
+    PrefsFileRead file = readPrefsFile(prefsPath());
+    prefs.fileAtStart = file.kind;
+    if (file.kind != PrefsFileKind::Read)
         return;
-    const QStringList lines = prefsTextLines(QString::fromUtf8(*bytes));
+    const QStringList lines = prefsTextLines(QString::fromUtf8(file.bytes));
+    file.bytes.clear();
 
     // The cache mode comes first so the favourites' captions are read under it.
     PrefsReadResult read = readPrefsLines(
@@ -102,17 +103,22 @@ void ZUBwindow::PrefsLoad()
 
 void ZUBwindow::PrefsSave()
 {
+    const QString path = prefsPath();
+    // A file the program would not read at start is the user's, not ours
+    // to replace; unless it has gone meanwhile.
+    if (prefsFileKept(prefs.fileAtStart)) {
+        const QFileInfo there(path);
+        if (there.exists() || there.isSymLink()) {
+            platform().cautionAlert(prefsAlertTitle(), prefsKeptMessage(prefs.fileAtStart, path));
+            return;
+        }
+    }
     // Written whole or not at all: a crash or a full disk leaves the
     // previous file as it was.
-    const QString path = prefsPath();
-    if (path.isEmpty())
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(prefsText(currentPrefs(*this)).toUtf8());
-    file.commit();
+    if (!path.isEmpty())
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!writeFileWhole(path, prefsText(currentPrefs(*this)).toUtf8()))
+        platform().cautionAlert(prefsAlertTitle(), prefsNotSavedMessage());
 }
 
 } // namespace zub
