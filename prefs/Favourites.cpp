@@ -1,6 +1,7 @@
 #include "prefs/Favourites.h"
 
 #include "platform/Platform.h"
+#include "prefs/PrefsLines.h"
 
 #include <cmath>
 
@@ -20,9 +21,6 @@ void alignLists(FavouriteLists lists)
         lists.favDate.append(0.0);
 }
 
-// Fifteen digits, the width the preferences file keeps.
-constexpr double kLatestTime = 999999999999999.0;
-
 } // namespace
 
 int favouriteIndex(const QList<int>& FavNumb, int key)
@@ -33,11 +31,7 @@ int favouriteIndex(const QList<int>& FavNumb, int key)
 void appendFavourite(FavouriteLists lists, int key, const QString& label, double nowSeconds)
 {
     alignLists(lists);
-    double seconds = std::floor(nowSeconds);
-    if (!(seconds >= 0.0))
-        seconds = 0.0;
-    if (seconds > kLatestTime)
-        seconds = kLatestTime;
+    const double seconds = storedFavouriteTime(nowSeconds);
     // New entries go behind the last key, so all three stay parallel.
     const qsizetype at = lists.FavNumb.size();
     lists.FavCapt.insert(at, label);

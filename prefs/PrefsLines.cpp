@@ -13,18 +13,10 @@ QString padded(long long value, int width)
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-// favDate as fifteen digits. A damaged file can hand us any double; keep
-// it within what fifteen digits hold so the conversion stays defined.
+// favDate as the fifteen digits it is stored in.
 QString timeDigits(double time)
 {
-    constexpr double kMax = 999999999999999.0;
-    if (std::isnan(time))
-        time = 0.0;
-    if (time > kMax)
-        time = kMax;
-    if (time < -kMax)
-        time = -kMax;
-    return padded(std::llround(time), 15);
+    return QStringLiteral("%1").arg(static_cast<qlonglong>(storedFavouriteTime(time)), 15, 10, QLatin1Char('0'));
 }
 
 bool startsWith(const QString& line, const char* tag)
@@ -50,6 +42,14 @@ int numberAt(const QString& line, int first, int last)
 }
 
 } // namespace
+
+double storedFavouriteTime(double seconds)
+{
+    // Negative, NaN and tiny values alike become 0.
+    if (!(seconds >= 1.0))
+        return 0.0;
+    return seconds > kLatestFavouriteTime ? kLatestFavouriteTime : std::floor(seconds);
+}
 
 void applyPrefsDefaults(PrefsData& data, std::optional<int> systemVersion)
 {
@@ -150,7 +150,7 @@ PrefsReadResult readPrefsLines(const QStringList& lines, const PrefsData& start,
                     d.unusedLines.append(line);
                 continue;
             }
-            d.favourites.append({captionKey(panel, caption), readDecimal(line.mid(11, 15))});
+            d.favourites.append({ captionKey(panel, caption), storedFavouriteTime(readDecimal(line.mid(11, 15))) });
             r.favouriteLabels.append(makeLabel(panel, caption, d.RAMusage));
         } else if (is(line, "<sounds>")) {
             d.prefSounds = true;

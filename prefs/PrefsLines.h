@@ -13,6 +13,13 @@
 
 namespace zub {
 
+// The latest time fifteen digits hold.
+inline constexpr double kLatestFavouriteTime = 999999999999999.0;
+
+// A favourite's time as the file keeps it: whole seconds from 0 to
+// kLatestFavouriteTime, whatever the clock or a damaged file gave.
+double storedFavouriteTime(double seconds);
+
 struct Favourite {
     int key = 0;       // captionKey(panel, caption)
     double time = 0.0; // favDate: when it was added, in date seconds

@@ -28,14 +28,26 @@ double readDecimal(const QString& text)
     const qsizetype start = i;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
+    // Where the first digit that is not 0 stands against the decimal point:
+    // 1 for "1", 3 for "100", 0 for "0.5", -2 for "0.005".
     qsizetype digits = 0;
+    qsizetype leadPlace = 0;
+    bool leadSeen = false;
     while (i < n && isAsciiDigit(text[i])) {
+        if (leadSeen || text[i] != QLatin1Char('0')) {
+            leadSeen = true;
+            ++leadPlace;
+        }
         ++i;
         ++digits;
     }
     if (i < n && text[i] == QLatin1Char('.')) {
         ++i;
         while (i < n && isAsciiDigit(text[i])) {
+            if (!leadSeen && text[i] != QLatin1Char('0'))
+                leadSeen = true;
+            else if (!leadSeen)
+                --leadPlace;
             ++i;
             ++digits;
         }
@@ -43,13 +55,19 @@ double readDecimal(const QString& text)
     if (digits == 0)
         return 0.0;
     // An exponent counts only when digits follow it.
+    qsizetype exponent = 0;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
+        bool negativeExponent = false;
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            ++j;
+            negativeExponent = text[j++] == QLatin1Char('-');
         if (j < n && isAsciiDigit(text[j])) {
-            while (j < n && isAsciiDigit(text[j]))
-                ++j;
+            for (; j < n && isAsciiDigit(text[j]); ++j) {
+                if (exponent < 100000) // far past any double either way
+                    exponent = exponent * 10 + text[j].digitValue();
+            }
+            if (negativeExponent)
+                exponent = -exponent;
             i = j;
         }
     }
@@ -57,8 +75,11 @@ double readDecimal(const QString& text)
     const double v = text.mid(start, i - start).toDouble(&ok);
     if (ok && std::isfinite(v))
         return v;
-    // Out of range for a double: keep the sign, go to the largest value.
+    // Out of range for a double: too small to tell from zero, or too large,
+    // which keeps its sign and goes to the largest value.
     const bool negative = text[start] == QLatin1Char('-');
+    if (!leadSeen || leadPlace + exponent <= 0)
+        return negative ? -0.0 : 0.0;
     return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <map>
 
 using namespace zub;
@@ -176,6 +178,25 @@ TEST(ReadAsNumber, ReadsLeadingDecimalAndDropsFraction)
         EXPECT_EQ(readAsNumber(QString::fromUtf8(c.text)), c.value) << c.text;
     EXPECT_DOUBLE_EQ(readDecimal(QStringLiteral("000000123456789")), 123456789.0);
     EXPECT_DOUBLE_EQ(readDecimal(QStringLiteral("2.5>")), 2.5);
+}
+
+TEST(ReadDecimal, NumbersOutOfRangeGoToZeroWhenTinyAndToTheLargestWhenHuge)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"1e-400", 0.0},   {"-1e-400", -0.0},  {"1e-99999999999999999999", 0.0},
+                 {"0.5e-330", 0.0}, {"00012e-400", 0.0}, {"1e400", kMax}, {"-1e400", -kMax},
+                 {"0.01e311", kMax}, {"1e99999999999999999999", kMax}, {"1e-5", 1e-5}, {"0e-999", 0.0}};
+    for (const auto& c : cases) {
+        const double v = readDecimal(QString::fromLatin1(c.text));
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+    }
+    // Hundreds of zeros after the point, no exponent.
+    EXPECT_EQ(readDecimal(QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("7")), 0.0);
+    EXPECT_EQ(readDecimal(QStringLiteral("7") + QString(400, u'0')), kMax);
 }
 
 TEST(NumberFields, RefuseMissingAndOutOfRangeNumbers)

@@ -334,6 +334,37 @@ TEST(PrefsWriter, KeepsFavouriteTimesWithinFifteenDigits)
     EXPECT_EQ(lines.last(), QStringLiteral("<fav=001001000000000000000>"));
 }
 
+TEST(PrefsWriter, EveryFavouriteTimeIsWrittenInFifteenDigitsAndReadsBackTheSame)
+{
+    // What a damaged or hand-made file may hold in the time's place, and
+    // what it is read as: whole seconds from 0 to fifteen nines.
+    const struct {
+        const char* field;
+        double time;
+    } cases[] = {{"000000123456789", 123456789.0}, {"-00000000000005", 0.0},    {"-99999999999999", 0.0},
+                 {"1e-400>", 0.0},                 {"-1e-400>", 0.0},           {"0.0000000000001", 0.0},
+                 {"000000000012.75", 12.0},        {"9e9999999999999", 999999999999999.0},
+                 {"-9e999999999999", 0.0},         {"junk", 0.0}};
+    for (const auto& c : cases) {
+        PrefsReadResult r = read({QStringLiteral("<fav=007012") + QString::fromLatin1(c.field)});
+        ASSERT_EQ(r.data.favourites.size(), 1) << c.field;
+        EXPECT_EQ(r.data.favourites[0].time, c.time) << c.field;
+        // Run after run the line stays the same.
+        PrefsData d;
+        d.favourites = r.data.favourites;
+        const QString first = prefsLines(d).last();
+        EXPECT_EQ(first.size(), 27) << c.field;
+        for (int run = 0; run < 3; ++run) {
+            d.favourites = read({prefsLines(d).last()}).data.favourites;
+            EXPECT_EQ(prefsLines(d).last(), first) << c.field << " run " << run;
+        }
+    }
+    // A clock before its epoch writes 0.
+    PrefsData d;
+    d.favourites = {{7012, -12.0}};
+    EXPECT_EQ(prefsLines(d).last(), QStringLiteral("<fav=007012000000000000000>"));
+}
+
 } // namespace
 
 namespace {
