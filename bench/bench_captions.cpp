@@ -1,5 +1,14 @@
 // Caption text over a whole panel, and caption drawing at the caption
 // area's width: a typical caption must draw in well under 2 ms.
+//
+// Hostile caption lines of 16 M and 32 M characters, thick with tags and
+// notes: turning mark-up into signs (with tags that never join, and with
+// tags whose removal could join others, which takes the four walks in
+// turn), the copied text, a favourite's label and the drawing, each against
+// the yardstick of one copy of the same text in the same iterations
+// ("ratio" = ours / copy). Goal: linear, so the ratio at 32 M is that at
+// 16 M (a quadratic step doubles it); the label and the drawing, bounded
+// by what they show, stay far below one copy.
 
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionLayout.h"
@@ -7,9 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+
+#include <functional>
 
 namespace {
 
@@ -91,5 +103,72 @@ void BM_DoCaptionGfxTypical(benchmark::State& state) { drawCaption(state, 120); 
 void BM_DoCaptionGfxLong(benchmark::State& state) { drawCaption(state, 900); }
 BENCHMARK(BM_DoCaptionGfxTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DoCaptionGfxLong)->Unit(benchmark::kMicrosecond);
+
+// A caption line of about `chars` characters of `unit`.
+QString hostileLine(qsizetype chars, const QString& unit)
+{
+    QString line;
+    line.reserve(chars + 64);
+    while (line.size() < chars)
+        line += unit;
+    return line + QStringLiteral("<*>--Someone Long-Winded");
+}
+
+const QString kTagsAndNotes = QStringLiteral("<i>la</I> <b>o/~ di</B> o/ da ");
+const QString kJoiningTags = QStringLiteral("<i>la</I> <b>o/~ di</B> o/ da<<i>i> ");
+
+void againstCopy(benchmark::State& state, const QString& unit, const std::function<qsizetype(const QString&)>& work)
+{
+    const QString line = hostileLine(state.range(0) << 20, unit);
+    double ours = 0;
+    double copy = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(work(line));
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        t.restart();
+        const QString copied(line.constData(), line.size());
+        benchmark::DoNotOptimize(copied.constData());
+        copy += double(t.nsecsElapsed()) / 1e9;
+        ours += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["chars_M"] = double(state.range(0));
+    state.counters["ns_per_char"] = ours * 1e9 / double(state.iterations()) / double(line.size());
+    state.counters["copy_ms"] = copy * 1e3 / double(state.iterations());
+    state.counters["ratio"] = copy > 0 ? ours / copy : 0;
+}
+
+void BM_MarkupToSignsHuge(benchmark::State& state)
+{
+    againstCopy(state, kTagsAndNotes, [](const QString& line) { return zub::markupToSigns(line).size(); });
+}
+void BM_MarkupToSignsJoiningHuge(benchmark::State& state)
+{
+    againstCopy(state, kJoiningTags, [](const QString& line) { return zub::markupToSigns(line).size(); });
+}
+void BM_CopiedTextHuge(benchmark::State& state)
+{
+    againstCopy(state, kJoiningTags, [](const QString& line) { return zub::captionText(line, 2, true).size(); });
+}
+void BM_FavouriteLabelHuge(benchmark::State& state)
+{
+    againstCopy(state, kJoiningTags,
+                [](const QString& line) { return zub::captionTextHead(line, 2, true, 61).size(); });
+}
+void BM_DoCaptionGfxHuge(benchmark::State& state)
+{
+    const QImage note = notePicture();
+    againstCopy(state, kJoiningTags, [&note](const QString& line) {
+        const auto drawing = zub::DoCaptionGfx(line, 1, 572, false, QStringLiteral("Helvetica"), 18, true, false, note);
+        return drawing.picture.height() + drawing.currentCaptPlain.size();
+    });
+}
+BENCHMARK(BM_MarkupToSignsHuge)->Arg(16)->Arg(32)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkupToSignsJoiningHuge)->Arg(16)->Arg(32)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopiedTextHuge)->Arg(16)->Arg(32)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FavouriteLabelHuge)->Arg(16)->Arg(32)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoCaptionGfxHuge)->Arg(16)->Arg(32)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

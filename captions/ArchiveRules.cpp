@@ -21,20 +21,25 @@ QString CaptionFileCache::cached(int panel) const
 
 QString CaptionFileCache::captionLine(int panel, int n) const
 {
+    return captionLineView(panel, n).toString();
+}
+
+QStringView CaptionFileCache::captionLineView(int panel, int n) const
+{
     if (panel < 0 || panel >= CaptionFile.size() || panel >= lineStarts_.size())
-        return QString();
+        return QStringView();
     const QString& text = CaptionFile[panel];
     const LineStarts& known = lineStarts_[panel];
     // A text put into CaptionFile other than by storeCaptionFile has no line
     // starts of its own: it is read from its start.
     if (known.starts.isEmpty() || known.text != text.constData() || known.size != text.size())
-        return captionLineOf(text, n);
+        return captionLineViewOf(text, n);
     const QList<qsizetype>& starts = known.starts;
     if (n < 1 || n > starts.size())
-        return QString();
+        return QStringView();
     const qsizetype from = starts[n - 1];
     const qsizetype to = n < starts.size() ? starts[n] - 1 : text.size();
-    return text.mid(from, to - from);
+    return QStringView(text).sliced(from, to - from);
 }
 
 void CaptionFileCache::forgetAll()
@@ -103,17 +108,23 @@ QString captionFileText(const QByteArray& raw)
 
 QString captionLineOf(const QString& fileText, int n)
 {
+    const QStringView line = captionLineViewOf(fileText, n);
+    return line.size() == fileText.size() ? fileText : line.toString();
+}
+
+QStringView captionLineViewOf(QStringView fileText, int n)
+{
     if (n < 1)
-        return QString();
+        return QStringView();
     qsizetype start = 0;
     for (int piece = 1; piece < n; ++piece) {
         const qsizetype end = fileText.indexOf(kLineEnd, start);
         if (end < 0)
-            return QString();
+            return QStringView();
         start = end + 1;
     }
     const qsizetype end = fileText.indexOf(kLineEnd, start);
-    return end < 0 ? fileText.mid(start) : fileText.mid(start, end - start);
+    return end < 0 ? fileText.sliced(start) : fileText.sliced(start, end - start);
 }
 
 QString countListText(const QByteArray& raw)

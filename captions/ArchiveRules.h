@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace zub {
 
@@ -27,6 +28,9 @@ struct CaptionFileCache {
     // Caption n (from 1) of the cached text of `panel`, as captionLineOf
     // gives it; the empty text when the panel is not cached.
     QString captionLine(int panel, int n) const;
+    // The same, as a view into the cached text: nothing is copied. It holds
+    // while that text stays in the cache (or a copy of it is kept).
+    QStringView captionLineView(int panel, int n) const;
     // Empties the cache (every text, its line starts and the load order).
     void forgetAll();
 
@@ -61,6 +65,8 @@ QString captionFileText(const QByteArray& raw);
 // Caption n (from 1) of a caption file's text: its n-th piece split at the
 // line end; the empty text past the last piece or for n below 1.
 QString captionLineOf(const QString& fileText, int n);
+// The same, as a view into `fileText`.
+QStringView captionLineViewOf(QStringView fileText, int n);
 
 // --- caption count list ("052.txt") ---
 inline constexpr int kCountListLength = 1500;

@@ -37,6 +37,16 @@ QString cutName(const QString& name)
 
 } // namespace
 
+QString captionTextWithinBound(const QString& captionText)
+{
+    if (captionText.size() <= kMaxCaptionChars)
+        return captionText;
+    qsizetype keep = kMaxCaptionChars;
+    if (captionText.at(keep - 1).isHighSurrogate())
+        --keep;
+    return captionText.left(keep);
+}
+
 CaptionMeasure measureBoundedCaption(const QString& captionText, const QString& author,
                                      const QString& link, bool showLink,
                                      const MeasureLayoutFn& measureLayout)

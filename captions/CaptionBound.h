@@ -14,6 +14,10 @@ namespace zub {
 
 // Characters of caption text laid out at most.
 inline constexpr int kMaxCaptionChars = 20000;
+// Characters of a caption line's own caption text that can give them: a
+// note form of three characters becomes one character. Only these are read
+// for drawing, so a caption of any length draws in the same time.
+inline constexpr qsizetype kMaxCaptionSourceChars = 3 * qsizetype(kMaxCaptionChars) + 16;
 // Characters of the submitter's name and of the link line laid out at most.
 inline constexpr int kMaxCaptionNameChars = 1000;
 // The tallest caption picture: about 48 MB at the caption area's width,
@@ -21,6 +25,11 @@ inline constexpr int kMaxCaptionNameChars = 1000;
 inline constexpr int kMaxCaptionPictureHeight = 20000;
 // The line that stands for the dropped rest.
 inline const QString kCaptionEllipsis = QString(QChar(0x2026));
+
+// The caption text as the current caption parts keep it: what is laid out
+// at most, the first kMaxCaptionChars characters (never half a surrogate
+// pair).
+QString captionTextWithinBound(const QString& captionText);
 
 using MeasureLayoutFn = std::function<CaptionMeasure(const QString& layoutText)>;
 

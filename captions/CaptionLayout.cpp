@@ -65,14 +65,15 @@ struct CaptionPartsOut {
     QString link;
 };
 
-CaptionPartsOut readCaptionParts(const QString& captionLine, int caption, bool numbered)
+CaptionPartsOut readCaptionParts(QStringView captionLine, int caption, bool numbered)
 {
-    const CaptionLineParts parts = splitCaptionLine(captionLine);
+    const CaptionLineViews parts = splitCaptionLineViews(captionLine);
     CaptionPartsOut out;
-    out.captionText = parts.captionText;
+    // No more of the caption text than can be laid out is read.
+    out.captionText = parts.captionText.left(kMaxCaptionSourceChars).toString();
     if (numbered)
         out.captionText.prepend(QString::number(caption) + QStringLiteral(".  "));
-    const SubmitterParts submitter = parseSubmitterPart(parts.submitterPart);
+    const SubmitterParts submitter = parseSubmitterPart(parts.submitterPart.toString());
     if (submitter.hasLink) {
         out.author = QStringLiteral("--") + submitter.name;
         out.link = normaliseLink(submitter.link, true);
@@ -191,19 +192,19 @@ CaptionMeasure measureCaptionLayout(const QString& layout, int width, const QStr
     return measureOn(surface, layout, width);
 }
 
-CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, bool numbered,
+CaptionDrawing DoCaptionGfx(QStringView captionLine, int caption, int width, bool numbered,
                             const QString& CurrentFont, int CurrentSize, bool prefShowURL,
                             bool PrefReplaceMusicNote, const QImage& musicnote)
 {
     CaptionDrawing out;
     const CaptionPartsOut parts = readCaptionParts(captionLine, caption, numbered);
-    out.currentCaption = parts.captionText;
+    out.currentCaption = captionTextWithinBound(parts.captionText);
     out.captionAuthor = parts.author;
     out.CurrentCaptSubmitter = parts.author;
     out.CaptionURL = parts.link;
-    out.currentCaptPlain = markupToSigns(parts.captionText);
+    out.currentCaptPlain = markupToSigns(out.currentCaption);
     if (!PrefReplaceMusicNote)
-        out.currentCaptPlain.replace(kNoteChar, kAsciiNote);
+        out.currentCaptPlain = replaceChar(out.currentCaptPlain, kNoteChar, kAsciiNote);
 
     const bool linkLine = prefShowURL && !parts.link.isEmpty();
     // Both passes measure on one surface of the picture's resolution, so

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace zub {
 
@@ -27,6 +28,8 @@ enum StyleCode : char16_t {
 struct CaptionDrawing {
     QImage picture; // width x layout height, 32-bit, white background, 72 dpi
 
+    // Both as far as they are laid out: a caption text past the layout's
+    // bound (captions/CaptionBound.h) is kept cut where the layout cuts it.
     QString currentCaption;   // caption text (numbered if asked), notes as U+266B, tags kept
     QString currentCaptPlain; // tags as "/" and "*"; notes as "o/`" unless replacing
     QString captionAuthor;    // the submitter line's text
@@ -47,7 +50,7 @@ struct CaptionDrawing {
 // font instead, still advancing by that square's size so the layout is the
 // same either way. Any width ends: a character wider than the line is kept
 // alone on its line rather than broken before again and again.
-CaptionDrawing DoCaptionGfx(const QString& captionLine, int caption, int width, bool numbered,
+CaptionDrawing DoCaptionGfx(QStringView captionLine, int caption, int width, bool numbered,
                             const QString& CurrentFont, int CurrentSize, bool prefShowURL,
                             bool PrefReplaceMusicNote, const QImage& musicnote = QImage());
 

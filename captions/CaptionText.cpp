@@ -1,5 +1,9 @@
 #include "captions/CaptionText.h"
 
+#include "captions/CaptionMarkup.h"
+
+#include <algorithm>
+
 namespace zub {
 
 namespace {
@@ -18,22 +22,11 @@ bool isPunctuation(QChar c)
     return kPunctuation.contains(c);
 }
 
-QString replaceTags(QString text, const QString& italicOn, const QString& italicOff,
-                    const QString& boldOn, const QString& boldOff)
-{
-    // Closing tags first is not needed: "<i>" never occurs inside "</i>".
-    text.replace(QStringLiteral("<i>"), italicOn, Qt::CaseInsensitive);
-    text.replace(QStringLiteral("</i>"), italicOff, Qt::CaseInsensitive);
-    text.replace(QStringLiteral("<b>"), boldOn, Qt::CaseInsensitive);
-    text.replace(QStringLiteral("</b>"), boldOff, Qt::CaseInsensitive);
-    return text;
-}
-
 } // namespace
 
-CaptionLineParts splitCaptionLine(const QString& line)
+CaptionLineViews splitCaptionLineViews(QStringView line)
 {
-    CaptionLineParts parts;
+    CaptionLineViews parts;
     const qsizetype first = line.indexOf(kSeparator);
     if (first < 0) {
         parts.captionText = line;
@@ -42,7 +35,17 @@ CaptionLineParts splitCaptionLine(const QString& line)
     parts.captionText = line.left(first);
     const qsizetype from = first + kSeparator.size();
     const qsizetype second = line.indexOf(kSeparator, from);
-    parts.submitterPart = second < 0 ? line.mid(from) : line.mid(from, second - from);
+    parts.submitterPart = second < 0 ? line.sliced(from) : line.sliced(from, second - from);
+    return parts;
+}
+
+CaptionLineParts splitCaptionLine(const QString& line)
+{
+    const CaptionLineViews views = splitCaptionLineViews(line);
+    CaptionLineParts parts;
+    // The whole line shares its text; a piece is a copy.
+    parts.captionText = views.captionText.size() == line.size() ? line : views.captionText.toString();
+    parts.submitterPart = views.submitterPart.toString();
     return parts;
 }
 
@@ -82,51 +85,6 @@ QString normaliseLink(const QString& link, bool stripMailto)
     return web;
 }
 
-QString replaceNoteForms(const QString& text, const QString& target)
-{
-    // One left-to-right scan gives the same result as replacing the four forms
-    // in turn (no "o/" can overlap another), and cannot re-read a target that
-    // itself contains "o/".
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if ((c == u'o' || c == u'O') && i + 1 < n && text.at(i + 1) == u'/') {
-            out += target;
-            i += 2;
-            if (i < n) {
-                const QChar tail = text.at(i);
-                if (tail == u'~' || tail == u'`' || tail == u'"')
-                    ++i;
-            }
-            continue;
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
-
-QString removeMarkup(const QString& text)
-{
-    return replaceTags(text, QString(), QString(), QString(), QString());
-}
-
-QString markupToSigns(const QString& text)
-{
-    const QString slash = QStringLiteral("/");
-    const QString star = QStringLiteral("*");
-    return replaceTags(text, slash, slash, star, star);
-}
-
-QString markupToStyleCodes(const QString& text)
-{
-    return replaceTags(text, QString(QChar(1)), QString(QChar(2)), QString(QChar(3)),
-                       QString(QChar(4)));
-}
-
 QString withoutControlCodes(const QString& text)
 {
     QString out;
@@ -140,10 +98,29 @@ QString withoutControlCodes(const QString& text)
     return out;
 }
 
-QString captionText(const QString& line, int mode, bool replaceMusicNote)
+namespace {
+
+// The note forms' target for a mode: the note character only for modes
+// below 3, and only when the flag asks for it.
+QString noteTarget(int mode, bool replaceMusicNote)
 {
-    const CaptionLineParts parts = splitCaptionLine(line);
-    const SubmitterParts submitter = parseSubmitterPart(parts.submitterPart);
+    return replaceMusicNote && mode < 3 ? QString(kNoteChar) : kAsciiNote;
+}
+
+QString withMarkupOfMode(QStringView text, int mode)
+{
+    QString out;
+    out.reserve(text.size());
+    appendWithMarkupOfMode(out, text, mode);
+    return out;
+}
+
+} // namespace
+
+QString captionText(QStringView line, int mode, bool replaceMusicNote)
+{
+    const CaptionLineViews parts = splitCaptionLineViews(line);
+    const SubmitterParts submitter = parseSubmitterPart(parts.submitterPart.toString());
 
     QString name = submitter.name;
     QString link;
@@ -153,23 +130,56 @@ QString captionText(const QString& line, int mode, bool replaceMusicNote)
         name.remove(0, 2);
     }
 
-    const bool noteChar = replaceMusicNote && mode < 3;
-    const QString caption =
-        replaceNoteForms(parts.captionText, noteChar ? QString(kNoteChar) : kAsciiNote);
+    // The caption text, its name and its link, each line with its mark-up
+    // done, written once into the result.
+    const QString target = noteTarget(mode, replaceMusicNote);
+    QString caption;
+    caption.reserve(roomForNotes(parts.captionText, target));
+    appendReplacingNoteForms(caption, parts.captionText, target);
+    QString joined;
+    joined.reserve(caption.size() + name.size() + link.size() + 2);
+    appendWithMarkupOfMode(joined, caption, mode);
+    joined += kLineEnd;
+    appendWithMarkupOfMode(joined, name, mode);
+    if (!link.isEmpty()) {
+        joined += kLineEnd;
+        appendWithMarkupOfMode(joined, link, mode);
+    }
+    return joined;
+}
 
-    QString joined = caption + kLineEnd + name;
-    if (!link.isEmpty())
-        joined += kLineEnd + link;
-
-    switch (mode) {
-    case 1:
-    case 4:
-        return removeMarkup(joined);
-    case 2:
-    case 5:
-        return markupToSigns(joined);
-    default:
-        return joined;
+QString captionTextHead(QStringView line, int mode, bool replaceMusicNote, qsizetype maxChars)
+{
+    // A bare note grows from two characters to three: no text converts to
+    // more than twice its length.
+    maxChars = std::clamp<qsizetype>(maxChars, 0, 2 * line.size() + 1);
+    // The first line is the caption text alone: neither a tag nor a note
+    // form holds a line end, so none reaches across it.
+    const QString target = noteTarget(mode, replaceMusicNote);
+    auto convert = [&](QStringView text) {
+        return withMarkupOfMode(replaceNoteForms(text, QStringView(target)), mode);
+    };
+    // A converted beginning agrees with the whole text converted, but for
+    // what its last few characters make: a note form or tag (or separator)
+    // cut off at the end is not seen. The five replacements look at most
+    // three characters ahead and none makes more characters than it reads,
+    // but for a bare note (two become three), so under kUnsure characters
+    // are in doubt.
+    constexpr qsizetype kUnsure = 32;
+    qsizetype take = 2 * (maxChars + kUnsure);
+    for (;;) {
+        const QStringView window = line.left(take);
+        const qsizetype separator = window.indexOf(kSeparator);
+        if (separator >= 0)
+            return convert(window.left(separator)).left(maxChars);
+        if (take >= line.size())
+            return convert(window).left(maxChars);
+        QString head = convert(window);
+        if (head.size() - kUnsure >= maxChars) {
+            head.truncate(maxChars);
+            return head;
+        }
+        take *= 2;
     }
 }
 

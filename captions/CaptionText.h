@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace zub {
 
@@ -23,6 +24,13 @@ struct CaptionLineParts {
 
 // Splits a caption line at its first "<*>"; anything after a second "<*>" is dropped.
 CaptionLineParts splitCaptionLine(const QString& line);
+
+// The same pieces, as views into the line: nothing is copied.
+struct CaptionLineViews {
+    QStringView captionText;
+    QStringView submitterPart;
+};
+CaptionLineViews splitCaptionLineViews(QStringView line);
 
 struct SubmitterParts {
     bool hasLink = false; // the part holds a link mark
@@ -50,11 +58,18 @@ QString normaliseLink(const QString& link, bool stripMailto);
 // Replaces every note form ("o/~", "o/`", "o/\"", then a bare "o/"; the o in
 // either case) by `target`, each form yielding exactly one target.
 QString replaceNoteForms(const QString& text, const QString& target);
+QString replaceNoteForms(QStringView text, QStringView target);
 
-// Mark-up steps over a whole text; tags match in any letter case.
+// Mark-up steps over a whole text; tags match in any letter case. Each
+// replaces the four tags one after another, as four text replacements
+// would (what one leaves can join into the next), in time linear in the
+// text.
 QString removeMarkup(const QString& text);       // drops <i> </i> <b> </b>
 QString markupToSigns(const QString& text);      // italic tags to "/", bold tags to "*"
 QString markupToStyleCodes(const QString& text); // <i>=1 </i>=2 <b>=3 </b>=4
+
+// Every `from` replaced by `to`, in time linear in the text.
+QString replaceChar(const QString& text, QChar from, QStringView to);
 
 // Archive text made safe for the layout, whose style marks are control
 // codes: a tab becomes a blank, every other control character goes.
@@ -63,7 +78,12 @@ QString withoutControlCodes(const QString& text);
 // getCaptionText for one caption line already taken from its file: the
 // caption text, a line end, the name and, when there is a link, a line end
 // and the link. `mode` 0..5 as documented; below 0 acts as 0, above 5 as 3.
-QString captionText(const QString& line, int mode, bool replaceMusicNote);
+QString captionText(QStringView line, int mode, bool replaceMusicNote);
+
+// The first line of captionText(line, mode, replaceMusicNote), cut to at
+// most `maxChars` characters, in time bounded by `maxChars` and not by the
+// caption's length: what a label needs of a caption of any size.
+QString captionTextHead(QStringView line, int mode, bool replaceMusicNote, qsizetype maxChars);
 
 // Strips punctuation (33 characters) from the start (mode 0), the end
 // (mode 1 and above) or both ends (mode 2); negative modes leave the word.

@@ -39,12 +39,15 @@ QString captionFolder(ZUBwindow& w)
 namespace {
 
 // Caption n of the panel's caption file, taken through the cache's line
-// starts, so it costs the caption's length.
-QString captionLineFor(ZUBwindow& w, int panel, int caption)
+// starts, so it costs nothing in the caption's length: a view into `file`,
+// the panel's text as getCaptFile gave it, which keeps it alive while the
+// view is read.
+QStringView captionLineViewFor(ZUBwindow& w, const QString& file, int panel, int caption)
 {
-    const QString text = w.getCaptFile(panel);
-    return w.archive.cached(panel).isEmpty() ? captionLineOf(text, caption)
-                                             : w.archive.captionLine(panel, caption);
+    // The cache's line starts serve when it holds this very text.
+    if (!file.isEmpty() && w.archive.cached(panel).constData() == file.constData())
+        return w.archive.captionLineView(panel, caption);
+    return captionLineViewOf(file, caption);
 }
 
 [[noreturn]] void fatalArchiveAlert(const QString& message)
@@ -128,12 +131,21 @@ int ZUBwindow::numberOfCaptions(int panel)
 
 QString ZUBwindow::getCaptionText(int panel, int caption, int mode)
 {
-    return captionText(captionLineFor(*this, panel, caption), mode, prefs.PrefReplaceMusicNote);
+    const QString file = getCaptFile(panel);
+    return captionText(captionLineViewFor(*this, file, panel, caption), mode, prefs.PrefReplaceMusicNote);
+}
+
+QString ZUBwindow::getCaptionTextHead(int panel, int caption, int mode, int maxChars)
+{
+    const QString file = getCaptFile(panel);
+    return captionTextHead(captionLineViewFor(*this, file, panel, caption), mode, prefs.PrefReplaceMusicNote,
+                           maxChars);
 }
 
 Picture ZUBwindow::DoCaptionGfx(int panel, int caption, int width, bool numbered)
 {
-    const QString line = captionLineFor(*this, panel, caption);
+    const QString file = getCaptFile(panel);
+    const QStringView line = captionLineViewFor(*this, file, panel, caption);
     const Picture note = media::musicnote1();
     CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, prefs.CurrentFont, prefs.CurrentSize,
                                                prefs.prefShowURL, prefs.PrefReplaceMusicNote, note ? *note : QImage());

@@ -13,9 +13,13 @@ namespace zub {
 
 QString favouriteLabel(ZUBwindow& w, int panel, int caption)
 {
+    // The label shows at most the first PrefsFavCaptLength characters; one
+    // more tells whether the text goes on.
+    const int length = w.favs.PrefsFavCaptLength;
     return captionLabel(panel, caption,
-                        firstLine(w.getCaptionText(panel, caption, static_cast<int>(CaptionTextMode::Copy))),
-                        w.favs.PrefsFavCaptLength);
+                        w.getCaptionTextHead(panel, caption, static_cast<int>(CaptionTextMode::Copy),
+                                             length < 0 ? 0 : length + 1),
+                        length);
 }
 
 void FavsAdd(ZUBwindow& w, int panel, int caption)

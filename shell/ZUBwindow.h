@@ -113,6 +113,8 @@ public:
     void GetCaptNumList();
     int numberOfCaptions(int panel);
     QString getCaptionText(int panel, int caption, int mode);
+    // At most maxChars of getCaptionText's first line, in time bounded by them.
+    QString getCaptionTextHead(int panel, int caption, int mode, int maxChars);
     Picture DoCaptionGfx(int panel, int caption, int width, bool numbered);
     // captions/: the display refresh and random picks
     void DoCurrentPanelCaption();

@@ -419,8 +419,13 @@ TEST_P(CaptionBound, PictureAndWorkStayWithinTheBound)
     }
     EXPECT_LE(d.wordPosW.at(n - 2).size(), zub::kMaxCaptionNameChars + 2);
     EXPECT_LE(d.wordPosW.at(n - 1).size(), zub::kMaxCaptionNameChars);
-    // The caption's own text is kept whole for copying and searching.
-    EXPECT_EQ(d.currentCaption, zub::splitCaptionLine(c.line).captionText);
+    // The caption parts keep what can be laid out, so that no step after
+    // the drawing works on more: the whole text when it is within the
+    // bound, its first kMaxCaptionChars characters past it. (The copy
+    // command that copies the whole caption reads it from the archive.)
+    const QString whole = zub::splitCaptionLine(c.line).captionText;
+    EXPECT_EQ(d.currentCaption, whole.left(zub::kMaxCaptionChars));
+    EXPECT_EQ(d.currentCaptPlain, whole.left(zub::kMaxCaptionChars));
 }
 
 QString withSubmitter(const QString& text) { return text + QStringLiteral("<*>--Someone"); }
