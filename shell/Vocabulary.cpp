@@ -41,7 +41,8 @@ double readDecimal(const QString& text)
         ++i;
         ++digits;
     }
-    if (i < n && text[i] == QLatin1Char('.')) {
+    const bool fraction = i < n && text[i] == QLatin1Char('.');
+    if (fraction) {
         ++i;
         while (i < n && isAsciiDigit(text[i])) {
             if (!leadSeen && text[i] != QLatin1Char('0'))
@@ -56,6 +57,7 @@ double readDecimal(const QString& text)
         return 0.0;
     // An exponent counts only when digits follow it.
     qsizetype exponent = 0;
+    bool exponentRead = false;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
         bool negativeExponent = false;
@@ -68,8 +70,19 @@ double readDecimal(const QString& text)
             }
             if (negativeExponent)
                 exponent = -exponent;
+            exponentRead = true;
             i = j;
         }
+    }
+    // Whole numbers of up to fifteen digits (every number the preferences
+    // file writes) are exact in a double: no need for the general reader.
+    if (!fraction && !exponentRead && digits <= 15) {
+        long long whole = 0;
+        for (qsizetype k = start; k < i; ++k) {
+            if (isAsciiDigit(text[k]))
+                whole = whole * 10 + text[k].digitValue();
+        }
+        return text[start] == QLatin1Char('-') ? -double(whole) : double(whole);
     }
     bool ok = false;
     const double v = text.mid(start, i - start).toDouble(&ok);
