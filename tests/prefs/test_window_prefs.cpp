@@ -86,8 +86,12 @@ TEST_F(WindowPrefs, DamagedAndForeignLinesAreIgnored)
 
 TEST_F(WindowPrefs, OversizedFileIsReadAsNoFile)
 {
-    bundle->writePrefs({ QStringLiteral("<URLs>"), QStringLiteral("<font=Helvetica>"),
-                         QString(zub::kMaxPrefsFileBytes, u'x') });
+    bundle->writePrefs({ QStringLiteral("<URLs>"), QStringLiteral("<font=Helvetica>") });
+    // Past the limit; sparse, so it is quick to make and as large to read.
+    QFile file(bundle->prefsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(zub::kMaxPrefsFileBytes + 1));
+    file.close();
     ZUBwindow& w = open();
     EXPECT_FALSE(w.prefs.prefShowURL);
     EXPECT_TRUE(w.prefs.prefSounds);
