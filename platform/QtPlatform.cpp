@@ -235,10 +235,19 @@ void QtPlatform::waitBeat()
     mouseSeen_ = false;
     cancelSeen_ = false;
     const InputHold hold(holdingInput_);
-    // Sleeps until the next tick or until an event arrives and is handled.
+    // Sleeps in the event loop until the next tick. The timer goes with the
+    // beat, so no beat leaves one behind.
     QEventLoop beat;
-    QTimer::singleShot(1000 / 60, &beat, &QEventLoop::quit);
-    beat.exec();
+    QTimer tick;
+    tick.setSingleShot(true);
+    connect(&tick, &QTimer::timeout, &beat, &QEventLoop::quit);
+    tick.start(1000 / 60);
+    // Once the run is ending a new event loop returns at once; the beat
+    // then waits out its tick handling events all the same, so a waiting
+    // loop never spins and still sees the user's presses.
+    if (beat.exec() != 0)
+        while (tick.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void QtPlatform::keepResponsive()

@@ -7,10 +7,36 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace zub {
 
 namespace {
+
+struct SetAside {
+    std::unique_ptr<QAudioSink> sink;
+    std::unique_ptr<QBuffer> source;
+};
+
+// Never freed, so no exit-time destructor runs it either.
+std::vector<SetAside>& setAside()
+{
+    static auto* sinks = new std::vector<SetAside>;
+    return *sinks;
+}
+
+// Stops the sink and keeps it, with the (emptied) device it read from, for
+// the rest of the run: a late call of the audio thread finds it alive.
+void setAsideSink(std::unique_ptr<QAudioSink>& sink, std::unique_ptr<QBuffer>& source)
+{
+    if (!sink)
+        return;
+    sink->stop();
+    source->close();
+    source->setData(QByteArray());
+    setAside().push_back({ std::move(sink), std::move(source) });
+    source = std::make_unique<QBuffer>();
+}
 
 // One frame's samples in the target channel layout, as floats in [-1, 1].
 // Mono fills every output channel; many channels to mono mix down; otherwise
@@ -107,16 +133,21 @@ QByteArray pcmForFormat(const DecodedSound& pcm, const QAudioFormat& format)
     return out;
 }
 
+int setAsideSinkCount()
+{
+    return static_cast<int>(setAside().size());
+}
+
 QtSound::QtSound(DecodedSound pcm)
     : m_pcm(std::move(pcm))
+    , m_buffer(std::make_unique<QBuffer>())
     , m_durationMs(std::llround(m_pcm.duration * 1000.0))
 {
 }
 
 QtSound::~QtSound()
 {
-    if (m_sink)
-        m_sink->stop();
+    setAsideSink(m_sink, m_buffer);
 }
 
 double QtSound::duration() const
@@ -146,18 +177,18 @@ bool QtSound::startSink()
         if (m_bytes.isEmpty())
             return false;
         m_format = format;
-        m_buffer.close();
-        m_buffer.setData(m_bytes);
+        m_buffer->close();
+        m_buffer->setData(m_bytes);
         m_sink = std::make_unique<QAudioSink>(device, m_format);
     }
     m_sink->stop();
-    if (!m_buffer.isOpen())
-        m_buffer.open(QIODevice::ReadOnly);
-    m_buffer.seek(0);
-    m_sink->start(&m_buffer);
+    if (!m_buffer->isOpen())
+        m_buffer->open(QIODevice::ReadOnly);
+    m_buffer->seek(0);
+    m_sink->start(m_buffer.get());
     if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
         // Try a fresh sink next time; this play goes on silently.
-        m_sink.reset();
+        setAsideSink(m_sink, m_buffer);
         return false;
     }
     return true;

@@ -2,6 +2,13 @@
 // Sound output through Qt Multimedia. With no audio output (a headless
 // machine) or a sink that will not start, a clip plays silently for its real
 // length, so callers that wait for it behave the same either way.
+//
+// A sink, once made, is never freed while the process runs: the audio
+// system's thread can still call into a sink after it has been stopped (Qt
+// Multimedia 6.4 drains a finished stream with a request that carries the
+// sink's address, and neither stopping nor destroying the sink withdraws
+// it). A released sound's sink is stopped and set aside, without its bytes,
+// until the process ends.
 
 #include "platform/Platform.h"
 #include "platform/SoundFile.h"
@@ -41,8 +48,8 @@ private:
     DecodedSound m_pcm;
     QByteArray m_bytes; // m_pcm in m_format, made when a sink is first made
     QAudioFormat m_format;
-    QBuffer m_buffer;
-    std::unique_ptr<QAudioSink> m_sink; // declared after m_buffer: goes first
+    std::unique_ptr<QBuffer> m_buffer; // what the sink reads
+    std::unique_ptr<QAudioSink> m_sink;
     QElapsedTimer m_clock;
     qint64 m_durationMs = 0;
     bool m_playing = false;
@@ -56,5 +63,8 @@ QByteArray pcmForFormat(const DecodedSound& pcm, const QAudioFormat& format);
 
 // Decodes the file; nullptr when it is not a readable AIFF or WAV sound.
 std::shared_ptr<Sound> openQtSound(const QString& path);
+
+// How many sinks of released sounds are set aside (tests).
+int setAsideSinkCount();
 
 } // namespace zub

@@ -34,9 +34,21 @@ zub::App* App()
 void requestQuit()
 {
     quitRequest = true;
-    // From inside the window's own close the closing steps are under way.
-    if (zub::ZUBwindow* window = single::ZUBwindow(); window && !window->isClosing())
+    zub::ZUBwindow* window = single::ZUBwindow();
+    if (!window) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // From inside the window's own close (its close button) the closing
+    // steps are under way, and the close ends the run once they are done:
+    // leaving the event loop before then would end every wait in them at
+    // once, the quit clip's included.
+    if (!window->isClosing())
         window->close();
+}
+
+void mainWindowClosed()
+{
     QCoreApplication::exit(0);
 }
 

@@ -19,6 +19,9 @@ App* App();
 // A quit request: the main window closes (its closing steps run) and the
 // event loop ends with exit code 0.
 void requestQuit();
+// The main window has run its closing steps and closed: the event loop
+// ends with exit code 0.
+void mainWindowClosed();
 // Whether a quit request has been made in this run.
 bool quitRequested();
 // Tests: forget a quit request.

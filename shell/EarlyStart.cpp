@@ -9,6 +9,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <future>
 #include <utility>
 #include <vector>
@@ -25,15 +28,36 @@ struct Job {
 
 } // namespace
 
+bool sessionBusAtHand()
+{
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address.isEmpty())
+        return !address.startsWith("autolaunch:");
+    // Where a user session keeps its bus when it names none.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return false;
+    struct stat socket {};
+    return ::stat((runtime + "/bus").constData(), &socket) == 0 && S_ISSOCK(socket.st_mode)
+        && socket.st_uid == ::getuid();
+}
+
+void keepBusLauncherAway()
+{
+    if (!sessionBusAtHand() && qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+}
+
 EarlyStart::EarlyStart(const QString& executable)
 {
     // Qt takes the first thread that uses it for the main one: this one must
     // come before the helpers.
     QThread::currentThread();
-    // The bus first, while the process is small: with no bus to reach,
-    // connecting starts a bus launcher, and a process that starts one is
-    // copied whole.
-    bus_ = std::thread([] { QDBusConnection::sessionBus(); });
+    // The bus first, so the menu bar finds it connected; only a bus that is
+    // there: the bus library would start a launcher for a missing one.
+    keepBusLauncherAway();
+    if (sessionBusAtHand())
+        bus_ = std::thread([] { QDBusConnection::sessionBus(); });
     const QString folder = resourceFolderOf(executable);
     std::vector<Job> jobs;
     if (!folder.isEmpty()) {

@@ -111,6 +111,7 @@ void ZUBwindow::closeEvent(QCloseEvent* event)
     Event_Close();
     closed_ = true;
     event->accept();
+    mainWindowClosed();
 }
 
 void ZUBwindow::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
+#include "platform/ProcessEnd.h"
 #include "shell/App.h"
 
 int main(int argc, char** argv)
 {
-    return zub::runApplication(argc, argv);
+    zub::endProcess(zub::runApplication(argc, argv));
 }

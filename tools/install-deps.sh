@@ -9,6 +9,7 @@ packages=(
   libsndfile1-dev libgif-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   imagemagick poppler-utils xvfb xauth xdotool xclip libx11-dev libxcb-damage0-dev
+  pulseaudio pulseaudio-utils
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -4,7 +4,10 @@
 // the program leaves behind. Every wait is bounded and every process this
 // test starts is ended, also when a check fails.
 
+#include "SoundServer.h"
 #include "TestBundle.h"
+#include "shell/Media.h"
+#include "tests/sounds/SoundFixtures.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zub::test {
 namespace {
@@ -154,7 +158,56 @@ protected:
         // No session bus: a socket that is not there fails at once.
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                    QStringLiteral("unix:path=") + inRoot("runtime/no-bus"));
+        // The test's sound server, or one that is not there: nothing of the
+        // machine's own sound set-up counts, and none is started.
+        env.insert(QStringLiteral("PULSE_SERVER"),
+                   soundOn_ ? sound_.address() : QStringLiteral("unix:") + inRoot("runtime/no-sound-server"));
         return env;
+    }
+
+    // The program plays through a sound server; skips the test where
+    // PulseAudio is not installed (fails it where the run must have one).
+    void useSoundServer()
+    {
+        ASSERT_NO_FATAL_FAILURE(needSoundServer(sound_));
+        if (!IsSkipped())
+            soundOn_ = true;
+    }
+
+    // Through the sound server where PulseAudio is installed (it must be
+    // where the run asks for one); silently, with a note, where it is not.
+    void useSoundServerIfInstalled()
+    {
+        switch (sound_.start()) {
+        case SoundServer::Start::Ready:
+            soundOn_ = true;
+            return;
+        case SoundServer::Start::NotInstalled:
+            if (!SoundServer::required()) {
+                std::fprintf(stderr, "note: no sound server, the clips play silently: %s\n",
+                             qUtf8Printable(sound_.problem()));
+                return;
+            }
+            [[fallthrough]];
+        case SoundServer::Start::Failed:
+            FAIL() << sound_.problem().toStdString();
+        }
+    }
+
+    // The bundle's clips of these media items become `seconds` of a loud
+    // tone, so what a test hears is known.
+    void writeClips(const QStringList& items, double seconds)
+    {
+        constexpr int rate = 22050;
+        for (const QString& name : items) {
+            const SoundItem* item = media::soundItem(name);
+            ASSERT_TRUE(item) << name.toStdString();
+            const QString file = QString::fromLatin1(item->file);
+            const int format = file.endsWith(QLatin1String(".wav")) ? SF_FORMAT_WAV : SF_FORMAT_AIFF;
+            ASSERT_TRUE(writeFixture(QDir(bundle.resourcesFolder()).filePath(file), format | SF_FORMAT_PCM_16,
+                                     rate, 1, std::int64_t(seconds * rate)))
+                << file.toStdString();
+        }
     }
 
     QProcessEnvironment toolEnvironment() const
@@ -205,9 +258,10 @@ protected:
     }
 
     // Starts the copied program on the test's X server.
-    void startProgram()
+    void startProgram() { startProgram(programEnvironment()); }
+    void startProgram(const QProcessEnvironment& env)
     {
-        program_.setProcessEnvironment(programEnvironment());
+        program_.setProcessEnvironment(env);
         program_.setWorkingDirectory(bundle.root());
         program_.start(bundle.exePath(), {});
         ASSERT_TRUE(program_.waitForStarted(kToolTimeoutMs)) << program_.errorString().toStdString();
@@ -263,7 +317,10 @@ protected:
     QString xvfb_;
     QString xdotool_;
     QString display_;
-    // Declared in this order so the program ends before its X server.
+    // Declared in this order so the program ends before its X server and
+    // its sound server.
+    SoundServer sound_;
+    bool soundOn_ = false;
     QProcess xserver_;
     QProcess program_;
 };

@@ -14,6 +14,7 @@ TEST_F(EndToEnd, StartsAtTheRememberedCaptionStepsByKeysAndSavesOnQuit)
                         QStringLiteral("<caption=007002>"), QStringLiteral("<font=Helvetica>"),
                         QStringLiteral("<fontsize=018>") });
     ASSERT_NO_FATAL_FAILURE(makeHome());
+    ASSERT_NO_FATAL_FAILURE(useSoundServerIfInstalled());
     // A stale log from an earlier run: the start replaces it whole.
     ASSERT_TRUE(QDir().mkpath(bundle.appFolder() + QStringLiteral("/debug")));
     {

@@ -1,4 +1,6 @@
-// The window manager's close button ends the program exactly as Quit does.
+// The window manager's close button ends the program exactly as Quit does;
+// here with no sound server, where clips play silently for their length
+// (test_e2e_sound has it with one).
 
 #include "EndToEnd.h"
 
