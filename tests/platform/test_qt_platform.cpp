@@ -142,6 +142,37 @@ TEST(QtPlatformWait, LongWorkRepaintsButTakesNoInput)
     EXPECT_EQ(target.keys, 0);
 }
 
+// Once the application has been told to leave its event loop, a new event
+// loop returns at once; a waiting loop made of beats must still wait and
+// still see the user's presses, and leave no timer behind.
+TEST(QtPlatformWait, ABeatStillWaitsAndSeesPressesOnceTheRunIsEnding)
+{
+    QtPlatform desktop;
+    QWidget target;
+    target.show();
+    QApplication::processEvents();
+    QCoreApplication::exit(0);
+    QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QElapsedTimer clock;
+    clock.start();
+    for (int beat = 0; beat < 6 && !desktop.userCancelled(); ++beat)
+        desktop.waitBeat();
+    EXPECT_TRUE(desktop.userCancelled());
+    QApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    for (int beat = 0; beat < 6 && !desktop.mouseButtonDown(); ++beat)
+        desktop.waitBeat();
+    EXPECT_TRUE(desktop.mouseButtonDown());
+    // Ten beats of a sixtieth of a second each take their time.
+    clock.restart();
+    for (int beat = 0; beat < 10; ++beat)
+        desktop.waitBeat();
+    EXPECT_GE(clock.elapsed(), 120);
+    // Run the application's loop once, which lets it run loops again.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 TEST(QtPlatformSheets, ASheetIsWindowModalAndReturnsItsResult)
 {
     QtPlatform desktop;

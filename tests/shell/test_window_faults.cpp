@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -49,6 +51,30 @@ TEST_F(WindowFaults, WindowManagerCloseActsExactlyAsQuit)
     EXPECT_LE(beats, 3); // the click ended the wait
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(bundle->readPrefs().isEmpty());
+}
+
+TEST_F(WindowFaults, CloseButtonKeepsTheEventLoopRunningThroughTheQuitWait)
+{
+    writeArchive();
+    bundle->writePrefs({ QStringLiteral("<sounds>") });
+    ZUBwindow& w = open();
+    platform.soundLengthTicks = 60 * 60;
+    int beats = 0;
+    int loopsThatRan = 0;
+    platform.onYield = [&] {
+        ++beats;
+        // What a beat of the real wait does: an event loop until a timer.
+        QEventLoop beat;
+        QTimer::singleShot(1, &beat, [&beat] { beat.exit(7); });
+        if (beat.exec() == 7)
+            ++loopsThatRan;
+    };
+    platform.mouseDown = [&] { return beats >= 3; };
+    w.close(); // the close button, with no quit request before it
+    EXPECT_EQ(quitClipPlays(), 1);
+    EXPECT_EQ(beats, 3);
+    EXPECT_EQ(loopsThatRan, beats) << "the event loop was left before the quit wait";
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(WindowFaults, QuitAndCloseButtonRunTheClosingStepsOnce)
