@@ -58,6 +58,24 @@ protected:
 
 enum class Press { Escape, Click, None };
 
+const char* nameOf(Press press)
+{
+    switch (press) {
+    case Press::Escape:
+        return "Escape";
+    case Press::Click:
+        return "Click";
+    case Press::None:
+        break;
+    }
+    return "NoPress";
+}
+
+void PrintTo(Press press, std::ostream* out)
+{
+    *out << nameOf(press);
+}
+
 class CloseButtonWithSound : public SoundServerQuit, public ::testing::WithParamInterface<Press> {};
 
 // The longest quit wait is 7 + 1 seconds; the shortest 2 + 1.
@@ -117,17 +135,7 @@ TEST_P(CloseButtonWithSound, TheQuitClipIsHeardAndAPressEndsItsWaitAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, CloseButtonWithSound, ::testing::Values(Press::Escape, Press::Click, Press::None),
-                         [](const ::testing::TestParamInfo<Press>& info) {
-                             switch (info.param) {
-                             case Press::Escape:
-                                 return std::string("Escape");
-                             case Press::Click:
-                                 return std::string("Click");
-                             case Press::None:
-                                 break;
-                             }
-                             return std::string("NoPress");
-                         });
+                         [](const ::testing::TestParamInfo<Press>& info) { return std::string(nameOf(info.param)); });
 
 TEST_F(SoundServerQuit, SixtyQuitsInARowAllEndWithStatusZero)
 {

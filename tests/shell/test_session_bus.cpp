@@ -79,6 +79,11 @@ struct BusCase {
     const char* addressAfter; // nullptr: still not set
 };
 
+void PrintTo(const BusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SessionBusLookup : public ::testing::TestWithParam<BusCase> {};
 
 TEST_P(SessionBusLookup, ConnectsOnlyToABusThereAndOtherwiseNamesNone)
