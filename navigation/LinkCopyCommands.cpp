@@ -70,6 +70,7 @@ bool _EditCopyWholeCaption_Action(ZUBwindow& w)
 
 void wireMenuCommands(ZUBwindow& w, MenuBar1& bar)
 {
+    wireEntryMenus(bar);
     QObject::connect(&bar, &MenuBar1::enableMenuItems, &w, [&w] { Event_EnableMenuItems(w); });
     // Pressed before the enabling has given them to an item.
     for (const QString& shortcut : { kAddShortcut, kRemoveShortcut })

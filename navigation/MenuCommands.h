@@ -24,6 +24,9 @@ public:
 // Binds the enabling hook, the link button and the link and copy items.
 void wireMenuCommands(ZUBwindow& w, MenuBar1& bar);
 
+// Gives the Favorites and Previous menus their entry classes.
+void wireEntryMenus(MenuBar1& bar);
+
 // Runs before a menu shows and before a menu shortcut acts: item states,
 // the Favorites item 0 text and shortcut, and both menus' entries anew.
 void Event_EnableMenuItems(ZUBwindow& w);

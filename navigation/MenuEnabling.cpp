@@ -4,7 +4,30 @@
 
 namespace zub {
 
-MenuEnabling menuEnabling(const MenuState& state)
+QList<MenuEntry> favouriteEntries(const QList<int>& FavNumb, const QStringList& FavCapt, int shownKey)
+{
+    QList<MenuEntry> entries;
+    entries.reserve(FavNumb.size());
+    for (qsizetype i = 1; i < FavNumb.size(); ++i) {
+        MenuEntry entry;
+        entry.text = FavCapt.value(i);
+        if (i <= kNumberedFavourites)
+            entry.shortcut = QStringLiteral("Cmd+") + QString::number(i);
+        entry.enabled = FavNumb[i] != shownKey;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QList<MenuEntry> historyEntries(const QList<int>& PrevNumb, const QStringList& Prevcapt, int shownKey)
+{
+    QList<MenuEntry> entries;
+    for (qsizetype j = 1; j < PrevNumb.size(); ++j)
+        entries.append({ Prevcapt.value(j), QString(), PrevNumb[j] != shownKey });
+    return entries;
+}
+
+MenuEnabling itemStates(const MenuState& state)
 {
     MenuEnabling out;
     const int key = captionKey(state.shown);
@@ -16,30 +39,15 @@ MenuEnabling menuEnabling(const MenuState& state)
     out.favItemShortcut = favourite ? kRemoveShortcut : kAddShortcut;
     out.favItemEnabled = state.shown.caption > 0;
 
-    for (qsizetype i = 1; i < state.FavNumb.size(); ++i) {
-        MenuEntry entry;
-        entry.text = state.FavCapt.value(i);
-        if (i <= kNumberedFavourites)
-            entry.shortcut = QStringLiteral("Cmd+") + QString::number(i);
-        entry.enabled = state.FavNumb[i] != key;
-        out.favourites.append(entry);
-    }
-
     const qsizetype m = state.PrevNumb.size() - 1;
     for (qsizetype j = 1; j <= m; ++j) {
-        MenuEntry entry;
-        entry.text = state.Prevcapt.value(j);
-        if (state.PrevNumb[j] == key) {
-            entry.enabled = false;
-            // Entry 1 is the newest: there is an older one behind it (Back)
-            // unless it is also the last, a newer one before it (Forward)
-            // unless it is the first.
-            if (m > 1) {
-                out.back = out.back || j < m;
-                out.forward = out.forward || j > 1;
-            }
+        // Entry 1 is the newest: there is an older one behind it (Back)
+        // unless it is also the last, a newer one before it (Forward)
+        // unless it is the first.
+        if (state.PrevNumb[j] == key && m > 1) {
+            out.back = out.back || j < m;
+            out.forward = out.forward || j > 1;
         }
-        out.history.append(entry);
     }
 
     const bool somethingShown = !(state.shown.panel == 0 && state.shown.caption == 0);
@@ -53,6 +61,15 @@ MenuEnabling menuEnabling(const MenuState& state)
     out.searchMore = state.searchMoreVisible;
     out.copyWholeCaption = true;
     out.saveGfx = true;
+    return out;
+}
+
+MenuEnabling menuEnabling(const MenuState& state)
+{
+    MenuEnabling out = itemStates(state);
+    const int key = captionKey(state.shown);
+    out.favourites = favouriteEntries(state.FavNumb, state.FavCapt, key);
+    out.history = historyEntries(state.PrevNumb, state.Prevcapt, key);
     return out;
 }
 

@@ -67,12 +67,46 @@ struct MenuEnabling {
     bool search = true;
 };
 
+// An item of the menu bar by its name and, for a member of an item array,
+// its index (-1 for a lone item).
+struct ItemName {
+    const char* name;
+    int index = -1;
+};
+
+// Every item and menu the enabling sets, by the names the menu bar has.
+namespace enabled {
+inline constexpr ItemName favItem { "favEntry", 0 };
+inline constexpr ItemName back { "PrevEntry", kBackIndex };
+inline constexpr ItemName forward { "PrevEntry", kForwardIndex };
+inline constexpr ItemName openWebLink { "FileOpenWebLink" };
+inline constexpr ItemName copySendEmail { "FilecopycaptionsendEMail" };
+inline constexpr ItemName searchMore { "FileSearchMore" };
+inline constexpr ItemName copyWholeCaption { "EditCopyWholeCaption" };
+inline constexpr ItemName saveGfx { "FileSaveGfx" };
+inline constexpr ItemName search { "FileSearch" };
+inline constexpr ItemName items[] = { favItem, back, forward, openWebLink, copySendEmail,
+                                      searchMore, copyWholeCaption, saveGfx, search };
+// The menus whose entries it lists, by their title items' names.
+inline constexpr const char* favouritesMenu = "FavoritesMenu";
+inline constexpr const char* historyMenu = "PreviousMenu";
+} // namespace enabled
+
 inline const QString kAddToFavorites = QStringLiteral("Add to Favorites");
 inline const QString kRemoveFromFavorites = QStringLiteral("Remove from Favorites");
 inline const QString kAddShortcut = QStringLiteral("Cmd+M");
 inline const QString kRemoveShortcut = QStringLiteral("Cmd+Option+M");
 
+// Everything the enabling sets: the item states and both menus' entries.
 MenuEnabling menuEnabling(const MenuState& state);
+// The same without the entries, which need making only when what they are
+// made from has changed.
+MenuEnabling itemStates(const MenuState& state);
+
+// The Favorites entries (favourite i as entries[i - 1]) and the Previous
+// entries, for the caption key shown.
+QList<MenuEntry> favouriteEntries(const QList<int>& FavNumb, const QStringList& FavCapt, int shownKey);
+QList<MenuEntry> historyEntries(const QList<int>& PrevNumb, const QStringList& Prevcapt, int shownKey);
 
 // The favourite's key behind a Favorites index (from kFirstFavouriteIndex
 // on); nothing for item 0, the separator or an index past the list.

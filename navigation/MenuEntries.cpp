@@ -2,6 +2,7 @@
 
 #include "navigation/MenuCommands.h"
 
+#include "navigation/EntryMenu.h"
 #include "navigation/MenuEnabling.h"
 #include "shell/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
@@ -30,50 +31,50 @@ PrevEntry::PrevEntry()
 
 namespace {
 
-void setText(MenuItem* item, const QString& text)
+MenuItem& itemOf(MenuBar1& bar, ItemName name)
 {
-    item->text = text;
-    item->action->setText(text);
+    return bar.itemNamed(QLatin1String(name.name), name.index);
 }
 
-void setShortcut(MenuItem* item, const QString& shortcut)
+void setEnabled(MenuBar1& bar, ItemName name, bool enabled)
 {
-    item->shortcut = shortcut;
-    item->action->setShortcut(shortcutFromText(shortcut));
+    itemOf(bar, name).action->setEnabled(enabled);
 }
 
-void setEnabled(MenuItem* item, bool enabled)
+EntryMenu& entryMenu(MenuBar1& bar, const char* titleName)
 {
-    if (item)
-        item->action->setEnabled(enabled);
+    auto* menu = qobject_cast<EntryMenu*>(bar.menuNamed(QLatin1String(titleName)));
+    if (!menu)
+        qFatal("The menu bar has no entry menu named %s", titleName);
+    return *menu;
 }
 
-// Closes last enabling's entries, keeping the placeholder element 0.
-void closeEntries(MenuBar1& bar, QList<MenuItem*>& entries)
+// Lists a menu's entries anew when what they are made from has changed
+// since its last listing; `objects` then names the entry objects in it.
+void listEntries(EntryMenu& menu, EntrySource source, int firstIndex, QList<MenuItem*>& objects,
+                 QList<MenuEntry> (*entries)(const QList<int>&, const QStringList&, int))
 {
-    for (qsizetype i = 1; i < entries.size(); ++i)
-        bar.closeItem(entries[i]);
-    entries = { nullptr };
-}
-
-template <typename Entry>
-void makeEntries(const QList<MenuEntry>& made, QList<MenuItem*>& entries)
-{
-    for (const MenuEntry& e : made) {
-        MenuItem* item = new Entry;
-        setText(item, e.text);
-        setShortcut(item, e.shortcut);
-        item->action->setEnabled(e.enabled);
-        entries.append(item);
+    if (menu.listedFrom != source) {
+        menu.listEntries(entries(source.keys, source.labels, source.shownKey), firstIndex);
+        menu.listedFrom = std::move(source);
     }
+    objects = QList<MenuItem*> { nullptr } + menu.entryObjects();
 }
 
 } // namespace
 
+void wireEntryMenus(MenuBar1& bar)
+{
+    entryMenu(bar, enabled::favouritesMenu)
+        .setEntryObjects([] { return new faventry; }, [&bar](MenuItem* item) { bar.closeItem(item); });
+    entryMenu(bar, enabled::historyMenu)
+        .setEntryObjects([] { return new PrevEntry; }, [&bar](MenuItem* item) { bar.closeItem(item); });
+}
+
 void Event_EnableMenuItems(ZUBwindow& w)
 {
     MenuBar1& bar = *single::MenuBar1();
-    // The platform's part: every item as its auto-enable flag says.
+    // The platform's part: every built item as its auto-enable flag says.
     for (MenuItem* it : bar.items())
         if (!it->isTitle && it->action)
             it->action->setEnabled(it->autoEnable);
@@ -81,31 +82,35 @@ void Event_EnableMenuItems(ZUBwindow& w)
     MenuState state;
     state.shown = { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum };
     state.FavNumb = w.favs.FavNumb;
-    state.FavCapt = w.favs.FavCapt;
     state.PrevNumb = w.history.PrevNumb;
-    state.Prevcapt = w.history.Prevcapt;
     state.CaptionURL = w.shown.CaptionURL;
     state.searchMoreVisible = !w.SearchMore->isHidden();
-    const MenuEnabling e = menuEnabling(state);
+    const MenuEnabling e = itemStates(state);
+    const int key = captionKey(state.shown);
 
-    MenuItem* favItem = bar.item(QStringLiteral("favEntry"), 0);
-    setText(favItem, e.favItemText);
-    setShortcut(favItem, e.favItemShortcut);
-    setEnabled(favItem, e.favItemEnabled);
-    closeEntries(bar, w.favs.FavmenuItem);
-    makeEntries<faventry>(e.favourites, w.favs.FavmenuItem);
+    MenuItem& favItem = itemOf(bar, enabled::favItem);
+    if (favItem.text != e.favItemText) {
+        favItem.text = e.favItemText;
+        favItem.action->setText(e.favItemText);
+    }
+    if (favItem.shortcut != e.favItemShortcut) {
+        favItem.shortcut = e.favItemShortcut;
+        favItem.action->setShortcut(shortcutFromText(e.favItemShortcut));
+    }
+    favItem.action->setEnabled(e.favItemEnabled);
+    listEntries(entryMenu(bar, enabled::favouritesMenu), { w.favs.FavNumb, w.favs.FavCapt, key },
+                kFirstFavouriteIndex, w.favs.FavmenuItem, &favouriteEntries);
+    listEntries(entryMenu(bar, enabled::historyMenu), { w.history.PrevNumb, w.history.Prevcapt, key },
+                kFirstHistoryIndex, w.history.prevMenuItem, &historyEntries);
 
-    closeEntries(bar, w.history.prevMenuItem);
-    makeEntries<PrevEntry>(e.history, w.history.prevMenuItem);
-    setEnabled(bar.item(QStringLiteral("PrevEntry"), kBackIndex), e.back);
-    setEnabled(bar.item(QStringLiteral("PrevEntry"), kForwardIndex), e.forward);
-
-    setEnabled(bar.item(QStringLiteral("FileOpenWebLink")), e.openWebLink);
-    setEnabled(bar.item(QStringLiteral("FilecopycaptionsendEMail")), e.copySendEmail);
-    setEnabled(bar.item(QStringLiteral("FileSearchMore")), e.searchMore);
-    setEnabled(bar.item(QStringLiteral("EditCopyWholeCaption")), e.copyWholeCaption);
-    setEnabled(bar.item(QStringLiteral("FileSaveGfx")), e.saveGfx);
-    setEnabled(bar.item(QStringLiteral("FileSearch")), e.search);
+    setEnabled(bar, enabled::back, e.back);
+    setEnabled(bar, enabled::forward, e.forward);
+    setEnabled(bar, enabled::openWebLink, e.openWebLink);
+    setEnabled(bar, enabled::copySendEmail, e.copySendEmail);
+    setEnabled(bar, enabled::searchMore, e.searchMore);
+    setEnabled(bar, enabled::copyWholeCaption, e.copyWholeCaption);
+    setEnabled(bar, enabled::saveGfx, e.saveGfx);
+    setEnabled(bar, enabled::search, e.search);
 }
 
 } // namespace zub

@@ -17,12 +17,17 @@ namespace zub {
 
 namespace {
 
-// The number fields offer each key to their handlers before typing it.
+// The number fields offer each key to their handlers before typing it. A
+// line edit takes some Ctrl keys for itself (on X11 Ctrl+E moves to the end
+// of the line, Ctrl+K cuts to it); the menu bar's shortcuts act in the
+// fields all the same, all but the Edit menu's text-editing ones, which the
+// field serves itself.
 class NumberFieldKeys : public QObject {
 public:
-    explicit NumberFieldKeys(ZUBwindow& w)
+    NumberFieldKeys(ZUBwindow& w, const MenuBar1& bar)
         : QObject(&w)
         , w_(w)
+        , bar_(bar)
     {
         w.PanelNoEF->installEventFilter(this);
         w.CaptNoEF->installEventFilter(this);
@@ -31,6 +36,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Kept from the field, the key is left to the shortcuts.
+            const QKeyCombination pressed = static_cast<QKeyEvent*>(event)->keyCombination();
+            return bar_.isItemShortcut(pressed) && !bar_.isTextEditingShortcut(pressed);
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const QString key = keyText(*static_cast<QKeyEvent*>(event));
@@ -43,6 +53,7 @@ protected:
 
 private:
     ZUBwindow& w_;
+    const MenuBar1& bar_;
 };
 
 // A canvas handler that knows, while it runs, whether the click is contextual.
@@ -80,7 +91,7 @@ void wireNavigation(ZUBwindow& w, MenuBar1& bar)
     };
     for (const auto& [canvas, handler] : buttons)
         bindMouseDown(w, canvas, handler);
-    new NumberFieldKeys(w);
+    new NumberFieldKeys(w, bar);
 
     // The caption area paints all of itself (the paper included), so its
     // repaints need not repaint the content area under it.

@@ -119,13 +119,18 @@ public:
     virtual bool userCancelled() = 0;
     // The one wait. Both let windows repaint and timers run (a progress
     // wheel turns) while no user input reaches the program's handlers, so
-    // nothing can start while a wait or a long walk is under way; mouse and
-    // Escape presses made meanwhile are remembered for mouseButtonDown()
-    // and userCancelled().
+    // nothing can start while a wait or a long walk is under way.
     // One beat of a waiting loop: sleeps in the event loop for about a tick.
+    // Input made meanwhile is dropped; mouse and Escape presses are
+    // remembered for mouseButtonDown() and userCancelled().
     virtual void waitBeat() = 0;
     // A pause inside long work: handles what is pending, without sleeping.
+    // Input made meanwhile (keys, clicks, a close) is kept, in order, and
+    // acts once the work is done.
     virtual void keepResponsive() = 0;
+    // The long work is done: the input kept during its pauses acts now,
+    // in the order it was made, once the running handler has returned.
+    virtual void longWorkDone() = 0;
 
     // --- sheets ---
     // Shows a dialog as a sheet, window-modal over the main window; returns

@@ -2,6 +2,7 @@
 
 #include "platform/QtPrinting.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -252,8 +254,65 @@ void QtPlatform::waitBeat()
 
 void QtPlatform::keepResponsive()
 {
-    const InputHold hold(holdingInput_);
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The window system's input waits in its own queue, in order; input
+    // that reaches the program's objects all the same is kept here.
+    const InputHold keep(keepingInput_);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+}
+
+void QtPlatform::longWorkDone()
+{
+    // Each kept event is handed on from the event loop, after the handler
+    // that did the work has returned, in the order it came.
+    for (const KeptEvent& k : std::as_const(kept_))
+        QMetaObject::invokeMethod(
+            this,
+            [this, k] {
+                if (k.receiver)
+                    deliverKept(k.receiver, *k.event);
+            },
+            Qt::QueuedConnection);
+    kept_.clear();
+    // The input the window system kept back waits for the event loop's
+    // next pass, which nothing else may start soon.
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
+}
+
+void QtPlatform::deliverKept(QObject* receiver, QEvent& event)
+{
+    if (event.type() == QEvent::Close) {
+        // Made again, so that the window closes as it would have.
+        QWidget* widget = qobject_cast<QWidget*>(receiver);
+        if (auto* window = qobject_cast<QWindow*>(receiver)) {
+            const auto tops = QApplication::topLevelWidgets();
+            for (QWidget* top : tops)
+                if (top->windowHandle() == window)
+                    widget = top;
+            if (!widget) {
+                window->close();
+                return;
+            }
+        }
+        if (widget)
+            widget->close();
+        return;
+    }
+    if (event.type() == QEvent::Shortcut) {
+        // A key press is offered to the focus object first (where the menus
+        // are brought up to date): only one it leaves alone acts as a
+        // shortcut, as when the key was pressed.
+        const auto& shortcut = static_cast<const QShortcutEvent&>(event);
+        QObject* focus = QGuiApplication::focusObject();
+        if (focus && !shortcut.key().isEmpty()) {
+            const QKeyCombination keys = shortcut.key()[0];
+            QKeyEvent offer(QEvent::ShortcutOverride, keys.key(), keys.keyboardModifiers());
+            QCoreApplication::sendEvent(focus, &offer);
+            if (offer.isAccepted())
+                return;
+        }
+    }
+    QCoreApplication::sendEvent(receiver, &event);
 }
 
 int QtPlatform::showSheet(QDialog& sheet)
@@ -266,6 +325,14 @@ int QtPlatform::showSheet(QDialog& sheet)
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event)
 {
+    // The shortcut override lets the shortcut machinery see the key; the
+    // shortcut it finds is kept, and offered again when it acts.
+    if (keepingInput_ && isUserInput(event->type()) && event->type() != QEvent::ShortcutOverride) {
+        if (event->type() == QEvent::Close)
+            event->ignore(); // the window stays open until the close is made again
+        kept_.append({ watched, std::shared_ptr<QEvent>(event->clone()) });
+        return true;
+    }
     if (holdingInput_ && isUserInput(event->type())) {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::NonClientAreaMouseButtonPress)
             mouseSeen_ = true;

@@ -5,7 +5,10 @@
 #include "platform/SoundOutput.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <memory>
 #include <random>
 
 class QWidget;
@@ -42,6 +45,7 @@ public:
     bool userCancelled() override;
     void waitBeat() override;
     void keepResponsive() override;
+    void longWorkDone() override;
     int showSheet(QDialog& sheet) override;
 
     QString executablePath() override;
@@ -62,7 +66,8 @@ public:
     [[noreturn]] void fatalEnd() override;
 
 protected:
-    // Watches mouse presses and the Escape key for the quit wait.
+    // Watches mouse presses and the Escape key for the quit wait, and keeps
+    // the input that arrives during long work.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,9 +77,18 @@ private:
     SoundOutput soundOutput_;
     QElapsedTimer tickClock_;
     std::mt19937_64 generator_;
+    // Hands one kept event to its receiver, as it would have reached it.
+    void deliverKept(QObject* receiver, QEvent& event);
+
     bool cancelSeen_ = false;
     bool mouseSeen_ = false;
     bool holdingInput_ = false;
+    bool keepingInput_ = false;
+    struct KeptEvent {
+        QPointer<QObject> receiver;
+        std::shared_ptr<QEvent> event;
+    };
+    QList<KeptEvent> kept_;
 };
 
 } // namespace zub

@@ -75,13 +75,14 @@ void ZUBwindow::goSearch()
     query.start = searchStartPosition(search.searchStart, current,
                                       afterCurrent ? numberOfCaptions(current.panel) : 0);
 
-    // A long walk lets the wheel turn, and nothing else in.
+    // A long walk lets the wheel turn; input made meanwhile acts after it.
     const KeepAlive keepAlive{ [this] {
                                   ProgressWheel1->show();
                                   platform().keepResponsive();
                               },
                                search.keepAliveMs };
     const std::optional<Position> hit = walkCache(*this).find(query, keepAlive);
+    platform().longWorkDone();
 
     if (hit) {
         shown.CurrentPanelNum = hit->panel;

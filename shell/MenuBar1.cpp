@@ -1,5 +1,7 @@
 #include "shell/MenuBar1.h"
 
+#include "navigation/EntryMenu.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,10 +33,12 @@ QKeySequence shortcutFromText(const QString& text)
 namespace {
 
 // A shortcut is looked up only after the focus widget was offered it as
-// ShortcutOverride: the last moment to enable the item it belongs to.
+// ShortcutOverride: the last moment to enable the item it belongs to. One
+// override event travels from the window to the focus widget and up its
+// parents; the hook runs at its first stop only, once per key press.
 class ShortcutWatcher : public QObject {
 public:
-    ShortcutWatcher(QObject* parent, std::function<void(const QKeySequence&)> onShortcutKey)
+    ShortcutWatcher(QObject* parent, std::function<void(QKeyCombination)> onShortcutKey)
         : QObject(parent)
         , onShortcutKey_(std::move(onShortcutKey))
     {
@@ -44,14 +48,34 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::ShortcutOverride)
-            onShortcutKey_(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
+        if (event->type() != QEvent::ShortcutOverride) {
+            // Any other event ends the key press whose override was seen
+            // (bar what the hook itself sends), so a later override is a
+            // new key press even where it reuses the same address.
+            if (!inHook_)
+                current_ = nullptr;
+            return false;
+        }
+        if (event == current_)
+            return false;
+        current_ = event;
+        inHook_ = true;
+        onShortcutKey_(static_cast<QKeyEvent*>(event)->keyCombination());
+        inHook_ = false;
         return false;
     }
 
 private:
-    std::function<void(const QKeySequence&)> onShortcutKey_;
+    std::function<void(QKeyCombination)> onShortcutKey_;
+    const QEvent* current_ = nullptr;
+    bool inHook_ = false;
 };
+
+// The keypad's digits reach the shortcuts as the same digits.
+QKeySequence withoutKeypad(QKeyCombination pressed)
+{
+    return QKeySequence(QKeyCombination(pressed.keyboardModifiers() & ~Qt::KeypadModifier, pressed.key()));
+}
 
 } // namespace
 
@@ -64,7 +88,7 @@ MenuBar1::MenuBar1()
     for (MenuItem* it : items_)
         if (it->isTitle)
             connect(it->menu, &QMenu::aboutToShow, this, &MenuBar1::enableMenuItems);
-    new ShortcutWatcher(this, [this](const QKeySequence& pressed) {
+    new ShortcutWatcher(this, [this](QKeyCombination pressed) {
         if (isItemShortcut(pressed))
             emit enableMenuItems();
     });
@@ -72,26 +96,48 @@ MenuBar1::MenuBar1()
 
 MenuBar1::~MenuBar1()
 {
+    for (MenuItem* it : items_)
+        if (auto* entries = qobject_cast<EntryMenu*>(it->isTitle ? it->menu : nullptr))
+            entries->forgetEntries();
+    for (const ItemArray& array : std::as_const(arrays_))
+        qDeleteAll(array.members.mid(array.built));
     qDeleteAll(items_);
 }
 
-bool MenuBar1::isItemShortcut(const QKeySequence& pressed) const
+bool MenuBar1::isItemShortcut(QKeyCombination pressed) const
 {
-    if (watched_.contains(pressed))
+    const QKeySequence keys = withoutKeypad(pressed);
+    if (watched_.contains(keys))
         return true;
     for (MenuItem* it : items_)
-        if (!it->isTitle && it->action && !it->shortcut.isEmpty() && it->action->shortcut() == pressed)
+        if (!it->isTitle && it->action && !it->shortcut.isEmpty() && it->action->shortcut() == keys)
             return true;
     return false;
 }
 
-void MenuBar1::addTitle(const QString& name, const QString& text)
+bool MenuBar1::isTextEditingShortcut(QKeyCombination pressed) const
+{
+    const QKeySequence keys = withoutKeypad(pressed);
+    for (const char* name : { "EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll" }) {
+        const QKeySequence shortcut = action(QLatin1String(name))->shortcut();
+        if (!shortcut.isEmpty() && shortcut == keys)
+            return true;
+    }
+    return false;
+}
+
+void MenuBar1::addTitle(const QString& name, const QString& text, bool entries)
 {
     auto* title = new MenuItem;
     title->name = name;
     title->text = text;
     title->isTitle = true;
-    title->menu = addMenu(text);
+    if (entries) {
+        title->menu = new EntryMenu(text, this);
+        addMenu(title->menu);
+    } else {
+        title->menu = addMenu(text);
+    }
     title->menu->setObjectName(name);
     title->action = title->menu->menuAction();
     items_.append(title);
@@ -125,6 +171,11 @@ MenuItem* MenuBar1::addItem(const QString& menuTitleName, const QString& name, M
     it->action->setEnabled(autoEnable);
     bindAction(it);
     items_.append(it);
+    if (index >= 0) {
+        ItemArray& array = arrays_[name.toLower()];
+        array.members.append(it);
+        array.built = array.members.size();
+    }
     return it;
 }
 
@@ -179,7 +230,7 @@ void MenuBar1::Untitled2()
 {
     using K = MenuItem::Kind;
     const QString m = QStringLiteral("FavoritesMenu");
-    addTitle(m, QStringLiteral("Favorites"));
+    addTitle(m, QStringLiteral("Favorites"), true);
     addItem(m, QStringLiteral("favEntry"), K::Plain, 0, QStringLiteral("0 favorites"), {}, false);
     addItem(m, QStringLiteral("faventry"), K::Plain, 1, QStringLiteral("-"), {}, true);
 }
@@ -189,7 +240,7 @@ void MenuBar1::Untitled3()
 {
     using K = MenuItem::Kind;
     const QString m = QStringLiteral("PreviousMenu");
-    addTitle(m, QStringLiteral("Previous"));
+    addTitle(m, QStringLiteral("Previous"), true);
     addItem(m, QStringLiteral("PrevEntry"), K::Plain, 0, QStringLiteral("Back"), QStringLiteral("Cmd+["), false);
     addItem(m, QStringLiteral("prevEntry"), K::Plain, 1, QStringLiteral("Forward"), QStringLiteral("Cmd+]"), false);
     addItem(m, QStringLiteral("PrevEntry"), K::Plain, 2, QStringLiteral("-"), {}, true);
@@ -203,37 +254,66 @@ QMenu* MenuBar1::menuNamed(const QString& titleName) const
     return nullptr;
 }
 
+MenuBar1::ItemArray* MenuBar1::arrayNamed(const QString& name)
+{
+    const auto found = arrays_.find(name.toLower());
+    return found == arrays_.end() || found->members.isEmpty() ? nullptr : &*found;
+}
+
+const MenuBar1::ItemArray* MenuBar1::arrayNamed(const QString& name) const
+{
+    const auto found = arrays_.find(name.toLower());
+    return found == arrays_.end() || found->members.isEmpty() ? nullptr : &*found;
+}
+
 MenuItem* MenuBar1::item(const QString& name, int index) const
 {
+    if (index >= 0) {
+        // Members of an array stand in index order, one index apart.
+        const ItemArray* array = arrayNamed(name);
+        if (!array)
+            return nullptr;
+        const qsizetype at = index - array->members.first()->index;
+        if (at >= 0 && at < array->members.size() && array->members[at]->index == index)
+            return array->members[at];
+        for (MenuItem* it : array->members)
+            if (it->index == index)
+                return it;
+        return nullptr;
+    }
     for (MenuItem* it : items_)
         if (!it->isTitle && it->index == index && it->name.compare(name, Qt::CaseInsensitive) == 0)
             return it;
     return nullptr;
 }
 
+MenuItem& MenuBar1::itemNamed(const QString& name, int index) const
+{
+    if (MenuItem* it = item(name, index))
+        return *it;
+    if (index >= 0)
+        qFatal("The menu bar has no item named %s with index %d", qPrintable(name), index);
+    qFatal("The menu bar has no item named %s", qPrintable(name));
+}
+
 QAction* MenuBar1::action(const QString& name) const
 {
-    if (MenuItem* it = item(name))
-        return it->action;
-    qFatal("The menu bar has no item named %s", qPrintable(name));
+    return itemNamed(name).action;
 }
 
 void MenuBar1::install(MenuItem* item)
 {
-    MenuItem* last = nullptr;
-    for (MenuItem* it : items_)
-        if (!it->isTitle && it->index >= 0 && it->name.compare(item->name, Qt::CaseInsensitive) == 0
-            && (!last || it->index > last->index))
-            last = it;
-    if (!last)
+    ItemArray* array = arrayNamed(item->name);
+    if (!array)
         qFatal("The menu bar has no item array named %s", qPrintable(item->name));
+    const MenuItem* last = array->members.last();
     item->index = last->index + 1;
     item->menu = last->menu;
     item->action = item->menu->addAction(item->text);
     item->action->setObjectName(item->name);
     item->action->setEnabled(item->autoEnable);
     bindAction(item);
-    items_.append(item);
+    array->members.append(item);
 }
 
 void MenuBar1::watchShortcut(const QString& shortcutText)
@@ -243,11 +323,15 @@ void MenuBar1::watchShortcut(const QString& shortcutText)
 
 void MenuBar1::closeItem(MenuItem* item)
 {
-    if (!items_.removeOne(item))
+    ItemArray* array = arrayNamed(item->name);
+    if (!array)
         return;
-    if (item->menu && item->action)
-        item->menu->removeAction(item->action);
-    delete item->action;
+    // Entries are closed from the end; the last member goes at once.
+    const qsizetype at = array->members.lastIndexOf(item);
+    if (at < array->built)
+        return;
+    array->members.removeAt(at);
+    delete item->action; // leaves its menu
     delete item;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's one menu bar: File, Edit, Favorites and Previous.
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QMenuBar>
@@ -40,8 +41,13 @@ public:
 
     // The menu built under the title item of that name.
     QMenu* menuNamed(const QString& titleName) const;
-    // The item of that name (case ignored) and index (-1 for a lone item).
+    // The item of that name (case ignored) and index (-1 for a lone item):
+    // a built item or an entry installed since; nullptr when there is none.
     MenuItem* item(const QString& name, int index = -1) const;
+    // The same for a name the program itself uses: a missing item is a
+    // fault of the program, which ends at once with the name it looked for.
+    MenuItem& itemNamed(const QString& name, int index = -1) const;
+    // The items as built; entries installed later are not among them.
     const QList<MenuItem*>& items() const { return items_; }
 
     // The action of the lone item of that name (case ignored). A missing
@@ -58,6 +64,14 @@ public:
     // Closes (removes) a run-time item.
     void closeItem(MenuItem* item);
 
+    // Whether a key press is one of the items' shortcuts; a key of the
+    // keypad counts as the same key elsewhere, as the shortcuts take it.
+    bool isItemShortcut(QKeyCombination pressed) const;
+    // Whether it is the shortcut of one of the Edit menu's text-editing
+    // items (Undo, Cut, Copy, Paste, Select All), which act on the text
+    // field with the focus.
+    bool isTextEditingShortcut(QKeyCombination pressed) const;
+
 signals:
     void itemChosen(zub::MenuItem* item);
     // The menu-enabling hook: before a menu shows, and before a key that
@@ -66,21 +80,28 @@ signals:
     void enableMenuItems();
 
 private:
-    // Whether a key press is one of the items' shortcuts.
-    bool isItemShortcut(const QKeySequence& pressed) const;
-
-private:
     void Untitled0();
     void Untitled1();
     void Untitled2();
     void Untitled3();
 
-    void addTitle(const QString& name, const QString& text);
+    // `entries`: a menu that lists entries made at run time (EntryMenu).
+    void addTitle(const QString& name, const QString& text, bool entries = false);
     MenuItem* addItem(const QString& menuTitleName, const QString& name, MenuItem::Kind kind,
                       int index, const QString& text, const QString& shortcut, bool autoEnable);
     void bindAction(MenuItem* item);
 
+    // The members of one item array, in index order: the built ones, then
+    // the entries installed at run time.
+    struct ItemArray {
+        QList<MenuItem*> members;
+        qsizetype built = 0;
+    };
+    ItemArray* arrayNamed(const QString& name);
+    const ItemArray* arrayNamed(const QString& name) const;
+
     QList<MenuItem*> items_;
+    QHash<QString, ItemArray> arrays_; // by lower-case name
     QList<QKeySequence> watched_;
 };
 

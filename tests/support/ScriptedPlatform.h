@@ -82,6 +82,7 @@ public:
     int yields = 0;                     // beats of waits
     std::function<void()> onKeepResponsive;
     int keepResponsiveCalls = 0;
+    int longWorksDone = 0;
     // Drives a sheet as a user would and gives its result; by default the
     // sheet is cancelled. Every sheet shown is recorded by its object name.
     std::function<int(QDialog&)> onSheet;
@@ -126,6 +127,7 @@ public:
     bool userCancelled() override { return cancelled(); }
     void waitBeat() override;
     void keepResponsive() override;
+    void longWorkDone() override { ++longWorksDone; }
     int showSheet(QDialog& sheet) override;
     QString executablePath() override { return exePath; }
     QString preferencesFolder() override { return prefsFolder; }
