@@ -312,9 +312,17 @@ void EntryMenu::hideEvent(QHideEvent* event)
     stopHoverScroll();
     wheelRest_ = 0;
     // Closed, the menu lists its list from the top again, where the
-    // numbered entries' shortcuts are.
-    showWindowFrom(0);
-    setMinimumWidth(0);
+    // numbered entries' shortcuts are; not at once, since an entry chosen
+    // in it acts only after the menu has hidden.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                return;
+            showWindowFrom(0);
+            setMinimumWidth(0);
+        },
+        Qt::QueuedConnection);
     QMenu::hideEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QTimer>
@@ -171,6 +172,47 @@ TEST(QtPlatformWait, ABeatStillWaitsAndSeesPressesOnceTheRunIsEnding)
     // Run the application's loop once, which lets it run loops again.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+// Writes down, in order, what reaches it.
+class InputLog : public QWidget {
+public:
+    QStringList log;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { log << e->text(); }
+    void mousePressEvent(QMouseEvent*) override { log << QStringLiteral("click"); }
+    void closeEvent(QCloseEvent*) override { log << QStringLiteral("close"); }
+};
+
+TEST(QtPlatformWait, InputDuringLongWorkActsInItsOrderOnceTheWorkIsDone)
+{
+    QtPlatform desktop;
+    InputLog target;
+    target.show();
+    QApplication::processEvents();
+    const auto key = [&](const char* text) {
+        QApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                                       QString::fromLatin1(text)));
+    };
+    // Made while the work pauses: a key, a click, a key, a close.
+    key("a");
+    QApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
+                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    desktop.keepResponsive();
+    key("b");
+    QTimer::singleShot(0, &target, [&target] { target.close(); });
+    desktop.keepResponsive();
+    desktop.keepResponsive();
+    EXPECT_TRUE(target.log.isEmpty());
+    EXPECT_TRUE(target.isVisible()) << "the close waits for the work too";
+
+    desktop.longWorkDone();
+    EXPECT_TRUE(target.log.isEmpty()) << "kept input acts after the handler that did the work";
+    QApplication::processEvents();
+    EXPECT_EQ(target.log, (QStringList { QStringLiteral("a"), QStringLiteral("click"), QStringLiteral("b"),
+                                         QStringLiteral("close") }));
+    EXPECT_FALSE(target.isVisible());
 }
 
 TEST(QtPlatformSheets, ASheetIsWindowModalAndReturnsItsResult)

@@ -4,12 +4,18 @@
 
 #include "WindowFixture.h"
 
+#include "platform/QtPlatform.h"
 #include "search/Search.h"
 #include "search/SearchWin.h"
 #include "shell/MenuBar1.h"
 #include "shell/PictureCanvas.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -263,6 +269,94 @@ TEST_F(WindowSearch, TheWheelTurnsDuringTheWalkAndIsHiddenAfter)
     EXPECT_GE(turns, 190);
     EXPECT_EQ(visibleTurns, turns);
     EXPECT_FALSE(window->ProgressWheel1->isVisible());
+}
+
+// The scripted platform with the desktop's own pauses, which keep the
+// input made during a walk as the program runs them.
+class RealPauses : public ScriptedPlatform {
+public:
+    void keepResponsive() override
+    {
+        ScriptedPlatform::keepResponsive();
+        desktop.keepResponsive();
+    }
+    void longWorkDone() override
+    {
+        ScriptedPlatform::longWorkDone();
+        desktop.longWorkDone();
+    }
+    QtPlatform desktop;
+};
+
+class InputDuringTheWalk : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        bundle->install(pauses);
+        writeArchive({}, lineFor);
+        open();
+        // After the hit at 10/2 the next one, 200/3, is a long walk away.
+        showAt(10, 2);
+        window->search.searchTerms = QStringLiteral("kitten");
+        window->search.searchStart = 2;
+        window->SearchMore->show();
+        window->search.keepAliveMs = 0; // a pause after every panel
+        window->CaptNoEF->setFocus();
+    }
+    // Something done once, at the walk's first pause.
+    void duringTheWalk(std::function<void()> act)
+    {
+        pauses.onKeepResponsive = [act, done = false]() mutable {
+            if (!std::exchange(done, true))
+                act();
+        };
+    }
+    Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    void choose(const char* item)
+    {
+        QAction* action = single::MenuBar1()->action(QLatin1String(item));
+        action->setEnabled(true);
+        action->trigger();
+    }
+
+    RealPauses pauses;
+};
+
+TEST_F(InputDuringTheWalk, ADownPressedAfterCtrlGStepsOnFromTheHit)
+{
+    duringTheWalk([this] {
+        for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+            QApplication::postEvent(window->CaptNoEF, new QKeyEvent(type, Qt::Key_Down, Qt::NoModifier));
+    });
+    QTest::keyClick(window->CaptNoEF, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(at(), Position({ 200, 3 })) << "nothing acts inside the walk";
+    QApplication::processEvents();
+    EXPECT_EQ(at(), Position({ 201, 1 }));
+    EXPECT_EQ(QApplication::focusWidget(), window->CaptNoEF);
+}
+
+TEST_F(InputDuringTheWalk, AClickOnAButtonActsAfterTheHit)
+{
+    duringTheWalk([this] {
+        QApplication::postEvent(window->CapPrevBut, new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3),
+                                                                    QPointF(3, 3), Qt::LeftButton,
+                                                                    Qt::LeftButton, Qt::NoModifier));
+    });
+    choose("FileSearchMore");
+    QApplication::processEvents();
+    EXPECT_EQ(at(), Position({ 200, 2 }));
+}
+
+TEST_F(InputDuringTheWalk, ACloseClosesOnceTheHitIsShown)
+{
+    window->prefs.prefRemcaption = true;
+    duringTheWalk([this] { QTimer::singleShot(0, window, [this] { window->close(); }); });
+    choose("FileSearchMore");
+    EXPECT_TRUE(window->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(bundle->readPrefs().contains(QStringLiteral("<caption=200003>"))) << bundle->readPrefs().join(u' ').toStdString();
 }
 
 } // namespace

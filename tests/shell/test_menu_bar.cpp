@@ -3,6 +3,8 @@
 #include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
+#include "navigation/EntryMenu.h"
+#include "navigation/MenuEnabling.h"
 #include "navigation/NavRules.h"
 #include "shell/MenuBar1.h"
 
@@ -96,6 +98,16 @@ TEST(MenuBar, HasFourMenusInOrderAndThirtyFourItems)
     // Names are matched without regard to case.
     EXPECT_EQ(bar->item(QStringLiteral("PREVENTRY"), 1)->text, QStringLiteral("Forward"));
     EXPECT_EQ(bar->item(QStringLiteral("FAVENTRY"), 0)->text, QStringLiteral("0 favorites"));
+    single::releaseMenuBar1();
+}
+
+TEST(MenuBar, EveryItemAndMenuTheEnablingSetsIsThere)
+{
+    MenuBar1* bar = single::MenuBar1();
+    for (const ItemName& name : enabled::items)
+        EXPECT_NE(bar->item(QLatin1String(name.name), name.index), nullptr) << name.name << " " << name.index;
+    for (const char* menu : { enabled::favouritesMenu, enabled::historyMenu })
+        EXPECT_NE(qobject_cast<EntryMenu*>(bar->menuNamed(QLatin1String(menu))), nullptr) << menu;
     single::releaseMenuBar1();
 }
 

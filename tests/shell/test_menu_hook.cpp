@@ -2,9 +2,11 @@
 
 #include "WindowFixture.h"
 
+#include "navigation/MenuCommands.h"
 #include "shell/MenuBar1.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -59,7 +61,37 @@ TEST_F(MenuHook, RunsBeforeAMenuShows)
     EXPECT_EQ(hook.count(), 4);
 }
 
+// The window system hands a key to the window, which passes it to the focus
+// widget and up its parents; QTest can also send it to a widget straight.
+TEST_F(MenuHook, RunsOncePerShortcutKeyPress)
+{
+    MenuBar1& bar = *single::MenuBar1();
+    window->CaptNoEF->setFocus();
+    QSignalSpy hook(&bar, &MenuBar1::enableMenuItems);
+    QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(hook.count(), 1);
+    QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(hook.count(), 2);
+    QTest::keyClick(window->CaptNoEF, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(hook.count(), 3);
+}
+
+TEST_F(MenuHook, RunsForAKeypadDigitWithCtrl)
+{
+    MenuBar1& bar = *single::MenuBar1();
+    window->CaptNoEF->setFocus();
+    QSignalSpy hook(&bar, &MenuBar1::enableMenuItems);
+    QTest::keyClick(window->windowHandle(), Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(hook.count(), 1);
+}
+
 using MenuHookDeathTest = MenuHook;
+
+TEST_F(MenuHookDeathTest, AnItemTheEnablingNamesThatIsMissingEndsTheProgram)
+{
+    single::MenuBar1()->item(QStringLiteral("FileSaveGfx"))->name = QStringLiteral("FileSaveGfxGone");
+    EXPECT_DEATH(Event_EnableMenuItems(*window), "no item named FileSaveGfx");
+}
 
 TEST_F(MenuHookDeathTest, AMissingItemEndsTheStart)
 {
