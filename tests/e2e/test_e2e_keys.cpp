@@ -141,28 +141,52 @@ QString kittensFarApart(int panel, int caption)
         .arg(QStringLiteral("hello again and again, ").repeated(20));
 }
 
-TEST_F(Keys, ADownPressedWhileSearchMoreWalksActsWhenTheWalkEnds)
+class WhileAWalk : public Keys {
+protected:
+    // The program on the long walks' archive, at its first hit, 10/2, a few
+    // panels from the start; Search More then walks to 490/2.
+    void startAtTheFirstHit(QString& window)
+    {
+        ASSERT_NO_FATAL_FAILURE(prepare([](int) { return 60; }, kittensFarApart,
+                                        { QStringLiteral("<caption=005001>") }));
+        ASSERT_NO_FATAL_FAILURE(launch(window));
+        ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("ctrl+f") }));
+        const QString sheet = waitForWindowNamed(QStringLiteral("^Searchy Searchy$"));
+        ASSERT_FALSE(sheet.isEmpty()) << "no search sheet";
+        ASSERT_NO_FATAL_FAILURE(focusWindow(sheet));
+        ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("k"), QStringLiteral("i"), QStringLiteral("t"),
+                                        QStringLiteral("t"), QStringLiteral("e"), QStringLiteral("n"),
+                                        QStringLiteral("Return") }));
+        QThread::msleep(1000);
+        ASSERT_NO_FATAL_FAILURE(focusWindow(window));
+    }
+};
+
+TEST_F(WhileAWalk, ADownPressedAfterCtrlGActsWhenTheWalkEnds)
 {
-    ASSERT_NO_FATAL_FAILURE(prepare([](int) { return 60; }, kittensFarApart, { QStringLiteral("<caption=005001>") }));
     ProcessGuard serverGuard(xserver_);
     ProcessGuard programGuard(program_);
     QString window;
-    ASSERT_NO_FATAL_FAILURE(launch(window));
-
-    ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("ctrl+f") }));
-    const QString sheet = waitForWindowNamed(QStringLiteral("^Searchy Searchy$"));
-    ASSERT_FALSE(sheet.isEmpty()) << "no search sheet";
-    ASSERT_NO_FATAL_FAILURE(focusWindow(sheet));
-    ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("k"), QStringLiteral("i"), QStringLiteral("t"),
-                                    QStringLiteral("t"), QStringLiteral("e"), QStringLiteral("n"),
-                                    QStringLiteral("Return") }));
-    // The first hit, 10/2, is a few panels away; then Search More walks to
-    // 490/2 and a Down follows 30 ms after Ctrl+G.
-    QThread::msleep(1000);
-    ASSERT_NO_FATAL_FAILURE(focusWindow(window));
+    ASSERT_NO_FATAL_FAILURE(startAtTheFirstHit(window));
     ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("ctrl+g"), QStringLiteral("Down") }, 30));
     ASSERT_NO_FATAL_FAILURE(quitAndWait());
     EXPECT_EQ(rememberedCaption().toStdString(), "<caption=490003>");
+}
+
+TEST_F(WhileAWalk, ACloseMadeAfterCtrlGEndsTheProgramOnceTheHitIsShown)
+{
+    ProcessGuard serverGuard(xserver_);
+    ProcessGuard programGuard(program_);
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(startAtTheFirstHit(window));
+    ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("ctrl+g") }));
+    const ToolResult close = runTool(QStringLiteral(ZUB_SEND_WM_DELETE), { window }, toolEnvironment());
+    ASSERT_TRUE(close.ok()) << close.describe().toStdString();
+    const bool ended = program_.waitForFinished(kExitTimeoutMs);
+    const QString output = programOutput();
+    ASSERT_TRUE(ended) << "the close was lost; output: " << output.toStdString();
+    EXPECT_EQ(program_.exitCode(), 0) << output.toStdString();
+    EXPECT_EQ(rememberedCaption().toStdString(), "<caption=490002>");
 }
 
 TEST_F(Keys, HundredsOfFavouritesStayOnTheScreenInOneColumnAndTheLastIsReached)
