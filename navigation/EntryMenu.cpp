@@ -228,6 +228,12 @@ void EntryMenu::keyPressEvent(QKeyEvent* event)
         }
         break;
     case Qt::Key_Up:
+        if (!activeAction()) {
+            // Up in a menu just opened goes to its last entry.
+            showWindowFrom(count - window_.rows);
+            activateEntry(nextReachable(count, -1));
+            return;
+        }
         if (activeAction() == up_) {
             scrollEntries(-1);
             return;

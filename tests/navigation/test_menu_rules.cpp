@@ -1,6 +1,7 @@
 // The menu enabling, the index contract of both item arrays and the
 // history moves behind the Previous menu.
 
+#include "navigation/EntryWindow.h"
 #include "navigation/HistoryMoves.h"
 #include "navigation/MenuEnabling.h"
 
@@ -221,6 +222,57 @@ TEST(HistoryMoves, EntryOfPanel123Caption45)
     const std::optional<int> key = historyTarget(history, 1001, kFirstHistoryIndex + 1);
     ASSERT_TRUE(key);
     EXPECT_EQ(positionOfKey(*key), (Position { 123, 45 }));
+}
+
+struct WindowCase {
+    const char* name;
+    int count, capacity, first;
+    EntryWindow expected;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryWindows : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(EntryWindows, ListAllUpToTheLimitAndAScreenfulBeyond)
+{
+    const WindowCase& c = GetParam();
+    EXPECT_EQ(entryWindow(c.count, c.capacity, c.first), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EntryWindows, ::testing::Values(
+    WindowCase { "empty", 0, 30, 0, { 0, 0, false } },
+    WindowCase { "fewerThanFit", 12, 30, 5, { 0, 12, false } },
+    WindowCase { "moreThanFitUpToTheLimit", kAllListed, 30, 7, { 0, kAllListed, false } },
+    WindowCase { "pastTheLimit", kAllListed + 1, 30, 0, { 0, 30, true } },
+    WindowCase { "keepsItsPlace", 5000, 30, 700, { 700, 30, true } },
+    WindowCase { "heldWithinTheList", 5000, 30, 4990, { 4970, 30, true } },
+    WindowCase { "noRoomStillOneRow", 5000, -3, 0, { 0, 1, true } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EntryWindows, ScrollingAndShowingAnEntryStayWithinTheList)
+{
+    const EntryWindow w { 100, 30, true };
+    EXPECT_EQ(scrolledFirst(w, 5000, 3), 103);
+    EXPECT_EQ(scrolledFirst(w, 5000, -500), 0);
+    EXPECT_EQ(scrolledFirst(w, 5000, 10000), 4970);
+    EXPECT_EQ(firstShowing(w, 5000, 110), 100) << "already shown: the window stays";
+    EXPECT_EQ(firstShowing(w, 5000, 130), 101) << "just below: one row on";
+    EXPECT_EQ(firstShowing(w, 5000, 99), 99);
+    EXPECT_EQ(firstShowing(w, 5000, 4999), 4970);
+    EXPECT_EQ(scrolledFirst({ 0, 12, false }, 12, 3), 0) << "a list shown whole does not scroll";
+}
+
+TEST(FavoritesEntries, MadeFromTheListsAloneInOnePass)
+{
+    const QList<int> keys { 0, 5012, 7001 };
+    const QStringList labels { QString(), QStringLiteral("005/012 a"), QStringLiteral("007/001 Salt & pepper") };
+    EXPECT_EQ(favouriteEntries(keys, labels, 7001),
+              (QList<MenuEntry> { { QStringLiteral("005/012 a"), QStringLiteral("Cmd+1"), true },
+                                  { QStringLiteral("007/001 Salt & pepper"), QStringLiteral("Cmd+2"), false } }));
+    EXPECT_EQ(historyEntries(keys, labels, 5012),
+              (QList<MenuEntry> { { QStringLiteral("005/012 a"), QString(), false },
+                                  { QStringLiteral("007/001 Salt & pepper"), QString(), true } }));
 }
 
 } // namespace

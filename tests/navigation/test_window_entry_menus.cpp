@@ -155,6 +155,10 @@ TEST_F(LongList, ListsTheRowsThatFitBetweenTwoArrowRows)
 
 TEST_F(LongList, TheKeysReachEveryEntryAndTheLastIsChosenByReturn)
 {
+    QTest::keyClick(menu, Qt::Key_Up);
+    EXPECT_EQ(activeText(), QStringLiteral("fav %1").arg(count)) << "Up in the menu just opened";
+    QTest::keyClick(menu, Qt::Key_Home);
+    EXPECT_EQ(activeText(), QStringLiteral("fav 1"));
     QTest::keyClick(menu, Qt::Key_End);
     EXPECT_EQ(activeText(), QStringLiteral("fav %1").arg(count));
     QTest::keyClick(menu, Qt::Key_Up);
