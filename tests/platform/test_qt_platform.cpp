@@ -3,6 +3,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/QtPlatform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -213,6 +214,31 @@ TEST(QtPlatformWait, InputDuringLongWorkActsInItsOrderOnceTheWorkIsDone)
     EXPECT_EQ(target.log, (QStringList { QStringLiteral("a"), QStringLiteral("click"), QStringLiteral("b"),
                                          QStringLiteral("close") }));
     EXPECT_FALSE(target.isVisible());
+}
+
+TEST(QtPlatformWait, AShortcutMadeDuringLongWorkActsAfterItAsTheItemThenStands)
+{
+    QtPlatform desktop;
+    InputLog target;
+    QAction* action = new QAction(QStringLiteral("Go"), &target);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    target.addAction(action);
+    target.show();
+    target.activateWindow();
+    target.setFocus();
+    QApplication::processEvents();
+    int triggered = 0;
+    QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+    for (const bool enabledAfter : { true, false }) {
+        QApplication::postEvent(action, new QShortcutEvent(action->shortcut(), 0));
+        desktop.keepResponsive();
+        EXPECT_EQ(triggered, 0);
+        action->setEnabled(enabledAfter);
+        desktop.longWorkDone();
+        QApplication::processEvents();
+        EXPECT_EQ(triggered, enabledAfter ? 1 : 0) << "enabled after the work: " << enabledAfter;
+        triggered = 0;
+    }
 }
 
 TEST(QtPlatformSheets, ASheetIsWindowModalAndReturnsItsResult)
