@@ -130,15 +130,28 @@ TEST_F(Keys, CtrlEInEitherNumberFieldOffersTheMailWarning)
     EXPECT_EQ(rememberedCaption().toStdString(), "<caption=009003>");
 }
 
-// Long caption files make the walk between the two hits a long one.
+// A walk that takes its time even over texts read ahead: a hundred terms,
+// each of which the panel test looks for in every panel's text, where each
+// nearly matches at every tenth character. Only the two kitten captions
+// hold them all.
+QStringList slowTerms()
+{
+    QStringList terms { QStringLiteral("kitten") };
+    for (char x = 'a'; terms.size() <= 100; ++x)
+        for (char y = 'a'; y <= 'z' && terms.size() <= 100; ++y)
+            if (x != 'c')
+                terms << QStringLiteral("abcdefghijab%1de%2ghija").arg(QLatin1Char(x)).arg(QLatin1Char(y));
+    return terms;
+}
+
 QString kittensFarApart(int panel, int caption)
 {
     if ((panel == 10 || panel == 490) && caption == 2)
-        return QStringLiteral("A kitten<*>--Zed");
+        return QStringLiteral("A ") + slowTerms().join(QLatin1Char(' ')) + QStringLiteral("<*>--Zed");
     return QStringLiteral("Panel %1 caption %2 says %3<*>--Reader %2")
         .arg(panel)
         .arg(caption)
-        .arg(QStringLiteral("hello again and again, ").repeated(20));
+        .arg(QStringLiteral("abcdefghij").repeated(50));
 }
 
 class WhileAWalk : public Keys {
@@ -154,9 +167,19 @@ protected:
         const QString sheet = waitForWindowNamed(QStringLiteral("^Searchy Searchy$"));
         ASSERT_FALSE(sheet.isEmpty()) << "no search sheet";
         ASSERT_NO_FATAL_FAILURE(focusWindow(sheet));
-        ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("k"), QStringLiteral("i"), QStringLiteral("t"),
-                                        QStringLiteral("t"), QStringLiteral("e"), QStringLiteral("n"),
-                                        QStringLiteral("Return") }));
+        // The terms reach the search field from the clipboard.
+        const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+        ASSERT_FALSE(xclip.isEmpty()) << "xclip is not installed (tools/install-deps.sh installs it)";
+        const QString termsFile = inRoot("terms.txt");
+        QFile terms(termsFile);
+        ASSERT_TRUE(terms.open(QIODevice::WriteOnly));
+        terms.write(slowTerms().join(QLatin1Char(',')).toUtf8());
+        terms.close();
+        const ToolResult copied = runTool(xclip, { QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                   QStringLiteral("-i"), termsFile },
+                                          toolEnvironment());
+        ASSERT_TRUE(copied.ok()) << copied.describe().toStdString();
+        ASSERT_NO_FATAL_FAILURE(press({ QStringLiteral("ctrl+v"), QStringLiteral("Return") }));
         QThread::msleep(1000);
         ASSERT_NO_FATAL_FAILURE(focusWindow(window));
     }
