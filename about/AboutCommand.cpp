@@ -2,7 +2,7 @@
 
 #include "about/AboutWin.h"
 #include "platform/Platform.h"
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

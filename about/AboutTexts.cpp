@@ -1,6 +1,6 @@
 #include "about/AboutTexts.h"
 
-#include "captions/CaptionText.h"
+#include "foundation/Vocabulary.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 
 #include "about/AboutTexts.h"
 #include "platform/Platform.h"
-#include "shell/Media.h"
-#include "shell/PictureCanvas.h"
+#include "resources/Media.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionText.h"
-#include "shell/Media.h"
+#include "resources/Media.h"
 #include "shell/ZUBwindow.h"
 
 #include <QCoreApplication>

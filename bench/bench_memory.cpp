@@ -8,7 +8,7 @@
 
 #include "BenchSupport.h"
 
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QFile>

@@ -22,8 +22,8 @@
 
 #include "BenchSupport.h"
 
-#include "navigation/EntryMenu.h"
-#include "shell/MenuBar1.h"
+#include "widgets/EntryMenu.h"
+#include "widgets/MenuBar1.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

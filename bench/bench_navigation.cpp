@@ -28,7 +28,7 @@
 
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionLayout.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QCoreApplication>

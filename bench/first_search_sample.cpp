@@ -19,8 +19,8 @@
 #include "search/Search.h"
 #include "search/SearchWin.h"
 #include "shell/App.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QApplication>

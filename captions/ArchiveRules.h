@@ -3,7 +3,7 @@
 // its RAMusage modes, the text of a caption file, the caption count list and
 // the fatal alert texts. The main window does the reading and the alerts.
 
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 // counts taken from it, and the caption-file cache with its mode.
 
 #include "captions/ArchiveRules.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QList>
 #include <QString>

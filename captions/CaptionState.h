@@ -2,7 +2,7 @@
 // The caption on show: its place, and the parts and picture that the last
 // caption drawing produced (printing and saving draw through it too).
 
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include <QList>
 #include <QString>

@@ -4,14 +4,14 @@
 // notes written as "o/~", "o/`", "o/\"" or "o/". Nothing here touches a widget
 // or a file; the main window wraps these rules.
 
+#include "foundation/Vocabulary.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringView>
 
 namespace zub {
 
-// The one line end used inside caption files and caption texts.
-inline constexpr QChar kLineEnd = QChar(u'\n');
 // The note character: beamed eighth notes.
 inline constexpr QChar kNoteChar = QChar(0x266B);
 // The note as plain ASCII: o, solidus, grave accent.

@@ -3,7 +3,7 @@
 // the per-panel random cycle, random panel and caption numbers, and which
 // navigation, favourite and link buttons the refresh shows.
 
-#include "navigation/NavRules.h"
+#include "foundation/Vocabulary.h"
 
 #include <QList>
 #include <QString>

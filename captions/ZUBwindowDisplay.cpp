@@ -5,7 +5,7 @@
 #include "captions/DisplayRules.h"
 #include "navigation/Navigation.h"
 #include "platform/Platform.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QLabel>
 #include <QLineEdit>

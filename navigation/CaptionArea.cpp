@@ -4,7 +4,7 @@
 
 #include "shell/ZUBwindow.h"
 
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QPainter>
 #include <QRegion>

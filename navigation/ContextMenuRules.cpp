@@ -2,7 +2,7 @@
 
 #include "captions/CaptionText.h"
 #include "captions/LinkForms.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "platform/Platform.h"
 #include "prefs/FavouriteCommands.h"
 #include "search/Search.h"
-#include "shell/Media.h"
-#include "shell/PictureCanvas.h"
+#include "resources/Media.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

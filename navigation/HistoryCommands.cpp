@@ -1,4 +1,4 @@
-// The Previous menu's handler and the Quit command.
+// The Previous menu's handler.
 
 #include "navigation/Navigation.h"
 
@@ -6,8 +6,7 @@
 
 #include "shell/ZUBwindow.h"
 
-#include "shell/App.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QLineEdit>
 
@@ -21,12 +20,6 @@ bool _PrevEntry_Action(ZUBwindow& w, int index)
         return false;
     const Position to = positionOfKey(*target);
     goToCaption(w, to.panel, to.caption);
-    return false;
-}
-
-bool _FileQuit_Action(ZUBwindow&)
-{
-    requestQuit();
     return false;
 }
 

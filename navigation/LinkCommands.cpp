@@ -1,6 +1,6 @@
 #include "navigation/LinkCommands.h"
 
-#include "captions/CaptionText.h"
+#include "foundation/Vocabulary.h"
 
 namespace zub {
 

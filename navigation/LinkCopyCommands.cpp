@@ -5,7 +5,7 @@
 #include "captions/DisplayRules.h"
 #include "navigation/LinkCommands.h"
 #include "navigation/MenuEnabling.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

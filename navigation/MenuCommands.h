@@ -3,7 +3,7 @@
 // and the link, copy and quit commands. Each handler takes the window it
 // acts on and returns false, as menu and mouse-down handlers do here.
 
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 namespace zub {
 

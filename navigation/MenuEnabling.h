@@ -7,7 +7,8 @@
 //   Favorites: 0 the add/remove item, 1 the separator, k >= 2 favourite k - 1.
 //   Previous:  0 "Back", 1 "Forward", 2 the separator, k >= 3 history entry k - 2.
 
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
+#include "widgets/MenuEntry.h"
 
 #include <QList>
 #include <QString>
@@ -35,14 +36,6 @@ struct MenuState {
     QStringList Prevcapt { QString() };
     QString CaptionURL;
     bool searchMoreVisible = false; // the SearchMore button is visible
-};
-
-// One entry made at a rebuild.
-struct MenuEntry {
-    QString text;
-    QString shortcut; // menu notation ("Cmd+1"), empty for none
-    bool enabled = true;
-    friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
 
 struct MenuEnabling {

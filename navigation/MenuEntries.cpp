@@ -2,9 +2,9 @@
 
 #include "navigation/MenuCommands.h"
 
-#include "navigation/EntryMenu.h"
+#include "widgets/EntryMenu.h"
 #include "navigation/MenuEnabling.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

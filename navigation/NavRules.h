@@ -3,16 +3,13 @@
 // missing-panel skips, the eight position steps with their start rule,
 // and what the two number fields accept.
 
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QString>
 
 #include <functional>
 
 namespace zub {
-
-// Caption count of a panel (numberOfCaptions).
-using CaptionCountFn = std::function<int(int panel)>;
 
 enum class Step {
     None,            // not one of ours: the key goes on to whoever wants it

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's navigation handlers: the picture buttons, clicks on
 // the panel and the caption, the number fields, the caption area, the
-// Previous menu and Quit. Each takes the window it acts on.
+// Previous menu. Each takes the window it acts on.
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace zub {
 class MenuBar1;
 class ZUBwindow;
 
-// Binds the navigation controls, the Edit items, the Previous entries and Quit.
+// Binds the navigation controls, the Edit items and the Previous entries.
 void wireNavigation(ZUBwindow& w, MenuBar1& bar);
 
 bool CapNextBut_MouseDown(ZUBwindow& w, int x, int y);
@@ -42,6 +42,5 @@ void ScrollBar1_ValueChanged(ZUBwindow& w);
 void goToCaption(ZUBwindow& w, int panel, int caption);
 
 bool _PrevEntry_Action(ZUBwindow& w, int index);
-bool _FileQuit_Action(ZUBwindow& w);
 
 } // namespace zub

@@ -3,8 +3,8 @@
 #include "navigation/Navigation.h"
 
 #include "platform/KeyCodes.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>
@@ -107,8 +107,6 @@ void wireNavigation(ZUBwindow& w, MenuBar1& bar)
     bindEditItem(bar, "EditClear", &QLineEdit::del);
     bindEditItem(bar, "EditSelectAll", &QLineEdit::selectAll);
 
-    QObject::connect(bar.action(QStringLiteral("FileQuit")), &QAction::triggered, &w,
-                     [&w] { _FileQuit_Action(w); });
     // The Previous menu's items form one array, bound by its name.
     QObject::connect(&bar, &MenuBar1::itemChosen, &w, [&w](MenuItem* item) {
         if (item->name.compare(QLatin1String("PrevEntry"), Qt::CaseInsensitive) == 0)

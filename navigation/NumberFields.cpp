@@ -7,7 +7,8 @@
 #include "navigation/NavRules.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
+#include "foundation/Vocabulary.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key)
 {
     if (w.globalKeyDown(key))
         return true;
-    if (key != QString(QChar(keycode::Tab)) && key != lineEnd())
+    if (key != QString(QChar(keycode::Tab)) && key != QString(kLineEnd))
         return false;
     if (w.shown.CurrentPanelNum == 0) {
         w.shown.CurrentPanelNum = 1;

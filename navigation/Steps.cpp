@@ -5,7 +5,7 @@
 #include "shell/ZUBwindow.h"
 
 #include "navigation/NavRules.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QLineEdit>
 

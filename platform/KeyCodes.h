@@ -1,7 +1,7 @@
 #pragma once
 // Key presses as the one-character key texts the handlers compare:
 // arrows, Home, End, Page Up and Page Down as the classic control codes,
-// Return and Enter as the platform line end.
+// Return and Enter as the line feed.
 
 #include <QString>
 
@@ -27,13 +27,6 @@ constexpr char16_t Space = 32;
 constexpr char16_t Backslash = 92;
 constexpr char16_t Delete = 127;
 } // namespace keycode
-
-// The platform line end: one line feed.
-inline const QString& lineEnd()
-{
-    static const QString end { QChar(keycode::LineFeed) };
-    return end;
-}
 
 // Key text of a Qt key: the event's text for ordinary characters, empty
 // for a Ctrl combination that types a control character.

@@ -5,8 +5,8 @@
 #include "navigation/MenuEnabling.h"
 #include "platform/Platform.h"
 #include "prefs/Favourites.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 namespace zub {

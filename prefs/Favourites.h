@@ -4,7 +4,7 @@
 // only by the toggle below and the preferences reader. No limit on the
 // number of favourites.
 
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "prefs/PrefsWin.h"
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

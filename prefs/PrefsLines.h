@@ -2,7 +2,7 @@
 // Widget-free rules of the preferences file: its defaults, the lines the
 // writer writes, the reader's rules and the font check.
 
-#include "navigation/NavRules.h"
+#include "foundation/Vocabulary.h"
 
 #include <QList>
 #include <QString>

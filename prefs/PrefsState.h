@@ -2,7 +2,7 @@
 // The settings the preferences file and the preferences sheet change.
 
 #include "prefs/PrefsFileBytes.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QString>
 #include <QStringList>

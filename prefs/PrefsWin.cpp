@@ -1,9 +1,9 @@
 #include "prefs/PrefsWin.h"
 
 #include "platform/Platform.h"
-#include "shell/Media.h"
-#include "shell/PictureCanvas.h"
-#include "shell/Vocabulary.h"
+#include "resources/Media.h"
+#include "widgets/PictureCanvas.h"
+#include "foundation/Vocabulary.h"
 
 #include <QCheckBox>
 #include <QComboBox>

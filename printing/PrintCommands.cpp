@@ -6,8 +6,8 @@
 #include "printing/PrintDialog.h"
 #include "printing/PrintLayout.h"
 #include "printing/SavedPicture.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "printing/PrintLayout.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/WholeFile.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QBuffer>
 #include <QDir>

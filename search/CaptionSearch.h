@@ -11,7 +11,7 @@
 // started (prepareAhead), or those a walk is about to reach. The walk
 // itself, its order and its progress calls stay on the caller's thread.
 
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QByteArray>
 #include <QString>

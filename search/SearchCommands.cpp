@@ -8,8 +8,9 @@
 #include "search/ReadAhead.h"
 #include "search/SearchRules.h"
 #include "search/SearchWin.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
+#include "widgets/ProgressWheel.h"
 #include "shell/ZUBwindow.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // list, where a walk starts and how a walk ends.
 
 #include "search/SearchState.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // flag; its opener searches once it has closed.
 
 #include "search/SearchRules.h"
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <QDialog>
 

@@ -4,9 +4,9 @@
 #include "platform/QtPlatform.h"
 #include "search/Search.h"
 #include "shell/EarlyStart.h"
-#include "shell/LazyIconStyle.h"
-#include "shell/Media.h"
-#include "shell/MenuBar1.h"
+#include "widgets/LazyIconStyle.h"
+#include "resources/Media.h"
+#include "widgets/MenuBar1.h"
 #include "shell/ZUBwindow.h"
 
 #include <QTimer>

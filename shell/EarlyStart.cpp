@@ -1,6 +1,6 @@
 #include "shell/EarlyStart.h"
 
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include <QDBusConnection>
 #include <QDir>

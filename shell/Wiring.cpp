@@ -8,6 +8,7 @@
 #include "prefs/PrefsCommand.h"
 #include "printing/Printing.h"
 #include "search/Search.h"
+#include "shell/QuitCommand.h"
 
 namespace zub {
 
@@ -21,6 +22,7 @@ void wireSubsystems(ZUBwindow& window, MenuBar1& menuBar)
     wirePrefsSheet(window, menuBar);
     wireContextMenus(window);
     wireAbout(window, menuBar);
+    wireQuit(window, menuBar);
 }
 
 } // namespace zub

@@ -1,8 +1,9 @@
 #include "shell/ZUBwindow.h"
 
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
-#include "shell/Vocabulary.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
+#include "widgets/ProgressWheel.h"
+#include "foundation/Vocabulary.h"
 #include "shell/Wiring.h"
 
 #include <QLabel>

@@ -26,7 +26,7 @@
 #include "prefs/PrefsState.h"
 #include "printing/PrintState.h"
 #include "search/SearchState.h"
-#include "shell/Media.h"
+#include "resources/Media.h"
 #include "sounds/SoundState.h"
 
 #include <QMainWindow>

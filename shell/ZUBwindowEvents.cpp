@@ -6,8 +6,9 @@
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "shell/App.h"
-#include "shell/DebugLog.h"
-#include "shell/PictureCanvas.h"
+#include "foundation/DebugLog.h"
+#include "widgets/PictureCanvas.h"
+#include "foundation/Vocabulary.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -29,7 +30,7 @@ bool writeDebugLog(const QString& stamp)
     if (!debugFolder.isDir())
         return false;
     return writeLogFile(QDir(debugFolder.absoluteFilePath()).filePath(QStringLiteral("ZUB_log.txt")),
-                        (stamp + lineEnd()).toUtf8());
+                        (stamp + kLineEnd).toUtf8());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The sound clock, the last trigger rule that fired and the clip playing.
 
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include <QString>
 

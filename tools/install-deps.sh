@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git clang-14
+  build-essential cmake ninja-build pkg-config git clang-14
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
   libsndfile1-dev libgif-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev

@@ -10,7 +10,7 @@
 //          has 1 caption, panel 419 has 2, panel 422 has 3
 //   stress every existing panel with 999 captions
 
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 #include "tools/archive_captions.h"
 #include "tools/archive_rng.h"
 #include "tools/archive_scene.h"

@@ -3,8 +3,8 @@
 
 #include "ScriptedPlatform.h"
 #include "TestBundle.h"
-#include "shell/Media.h"
-#include "shell/PictureCanvas.h"
+#include "resources/Media.h"
+#include "widgets/PictureCanvas.h"
 
 #include <gtest/gtest.h>
 

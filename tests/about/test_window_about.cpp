@@ -6,7 +6,7 @@
 
 #include "about/AboutTexts.h"
 #include "about/AboutWin.h"
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QApplication>

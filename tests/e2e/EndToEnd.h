@@ -6,7 +6,7 @@
 
 #include "SoundServer.h"
 #include "TestBundle.h"
-#include "shell/Media.h"
+#include "resources/Media.h"
 #include "tests/sounds/SoundFixtures.h"
 
 #include <QDateTime>

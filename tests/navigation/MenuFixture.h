@@ -4,7 +4,7 @@
 
 #include "WindowFixture.h"
 
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QMenu>

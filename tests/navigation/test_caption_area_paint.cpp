@@ -7,8 +7,8 @@
 #include "PaintCounter.h"
 #include "WindowFixture.h"
 
-#include "shell/Media.h"
-#include "shell/PictureCanvas.h"
+#include "resources/Media.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The menu enabling, the index contract of both item arrays and the
 // history moves behind the Previous menu.
 
-#include "navigation/EntryWindow.h"
+#include "widgets/EntryWindow.h"
 #include "navigation/HistoryMoves.h"
 #include "navigation/MenuEnabling.h"
 

@@ -7,7 +7,7 @@
 #include "navigation/ContextMenus.h"
 #include "search/SearchRules.h"
 #include "search/SearchWin.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "MenuFixture.h"
 
-#include "navigation/EntryMenu.h"
+#include "widgets/EntryMenu.h"
 
 #include <QApplication>
 #include <QLineEdit>

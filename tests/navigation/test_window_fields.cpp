@@ -3,7 +3,7 @@
 #include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 
 #include "navigation/MenuCommands.h"
 #include "platform/QtPlatform.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QDesktopServices>
 #include <QMenu>

@@ -5,7 +5,7 @@
 #include "MenuFixture.h"
 
 #include "navigation/MenuCommands.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QLineEdit>
 #include <QTest>

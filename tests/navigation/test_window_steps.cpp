@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 
 #include "navigation/NavRules.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QLabel>
 #include <QLineEdit>

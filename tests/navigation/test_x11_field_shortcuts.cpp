@@ -8,8 +8,8 @@
 #include "MenuFixture.h"
 
 #include "platform/PictFormat.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QApplication>
 #include <QClipboard>

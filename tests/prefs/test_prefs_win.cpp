@@ -1,7 +1,7 @@
 #include "prefs/PrefsWin.h"
 
 #include "ScriptedPlatform.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "WindowFixture.h"
 
 #include "prefs/FavouriteCommands.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QAction>
 #include <QApplication>

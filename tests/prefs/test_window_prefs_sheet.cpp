@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 
 #include "prefs/PrefsWin.h"
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "printing/PrintDialog.h"
 #include "printing/PrintLayout.h"
 #include "printing/Printing.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QAction>
 #include <QDir>

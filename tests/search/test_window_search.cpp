@@ -7,8 +7,9 @@
 #include "platform/QtPlatform.h"
 #include "search/Search.h"
 #include "search/SearchWin.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
+#include "widgets/ProgressWheel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // replaced and only a missing one created; a link's target is never
 // touched, and a FIFO never holds up the start.
 
-#include "shell/DebugLog.h"
+#include "foundation/DebugLog.h"
 
 #include <gtest/gtest.h>
 

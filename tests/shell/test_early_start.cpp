@@ -5,7 +5,7 @@
 #include "ScriptedPlatform.h"
 #include "TestBundle.h"
 #include "shell/EarlyStart.h"
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The application's style draws every standard icon as its base style does,
 // the menu bar's overflow arrows included, though it makes those late.
 
-#include "shell/LazyIconStyle.h"
+#include "widgets/LazyIconStyle.h"
 
 #include <QIcon>
 #include <QImage>

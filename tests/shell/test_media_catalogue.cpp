@@ -4,7 +4,7 @@
 #include "ScriptedPlatform.h"
 #include "TestBundle.h"
 #include "platform/SoundFile.h"
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include <QDir>
 #include <QFile>

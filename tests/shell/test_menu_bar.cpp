@@ -3,10 +3,10 @@
 #include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
-#include "navigation/EntryMenu.h"
+#include "widgets/EntryMenu.h"
 #include "navigation/MenuEnabling.h"
 #include "navigation/NavRules.h"
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QLineEdit>

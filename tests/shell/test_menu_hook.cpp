@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 
 #include "navigation/MenuCommands.h"
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // format the picture was read in: opaque (as the GIF reader gives it), with
 // an alpha channel, or indexed.
 
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "WindowFixture.h"
 
 #include "shell/App.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
-#include "shell/Vocabulary.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
+#include "foundation/Vocabulary.h"
 
 #include <QAction>
 #include <QApplication>

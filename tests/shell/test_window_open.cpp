@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include "shell/PictureCanvas.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,9 @@
 #include "WindowFixture.h"
 
 #include "shell/App.h"
-#include "shell/MenuBar1.h"
-#include "shell/PictureCanvas.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureCanvas.h"
+#include "widgets/ProgressWheel.h"
 
 #include <QLabel>
 #include <QLineEdit>

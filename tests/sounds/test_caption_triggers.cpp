@@ -2,7 +2,7 @@
 // and clock, the gates, the 30-second pause, the no-repeat keys, and group
 // F's own order.
 
-#include "shell/Media.h"
+#include "resources/Media.h"
 #include "sounds/CaptionTriggers.h"
 
 #include <gtest/gtest.h>

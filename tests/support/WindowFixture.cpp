@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
 #include "shell/App.h"
-#include "shell/Media.h"
-#include "shell/MenuBar1.h"
+#include "resources/Media.h"
+#include "widgets/MenuBar1.h"
 
 #include <QApplication>
 

@@ -2,14 +2,16 @@
 // The Favorites and Previous menus: built-in items, then entries made at
 // run time from the favourites or the history. A menu taller than the
 // screen scrolls in one column. A list longer than kAllListed is listed a
-// window of rows at a time (navigation/EntryWindow.h), which the wheel, the
+// window of rows at a time (widgets/EntryWindow.h), which the wheel, the
 // arrow keys, Page Up, Page Down, Home, End and the two arrow rows above and
 // below it scroll through the whole list.
 
-#include "navigation/EntryWindow.h"
-#include "navigation/MenuEnabling.h"
+#include "widgets/EntryWindow.h"
+#include "widgets/MenuEntry.h"
 
+#include <QList>
 #include <QMenu>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>

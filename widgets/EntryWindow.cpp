@@ -1,4 +1,4 @@
-#include "navigation/EntryWindow.h"
+#include "widgets/EntryWindow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/DebugLog.h"
+#include "foundation/DebugLog.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "shell/LazyIconStyle.h"
+#include "widgets/LazyIconStyle.h"
 
 #include <QIconEngine>
 #include <QPainter>

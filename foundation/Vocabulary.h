@@ -1,10 +1,13 @@
 #pragma once
 // The words every part of the program shares: where a caption lives in the
-// archive, which panels exist, the caption-text modes, the defaults a fresh
-// window starts from, and the one way a text is read as a number.
+// archive, which panels exist, the caption-text modes, the line end, the
+// defaults a fresh window starts from, and the one way a text is read as a
+// number.
 
+#include <QChar>
 #include <QString>
 
+#include <functional>
 #include <iterator>
 
 namespace zub {
@@ -48,10 +51,17 @@ constexpr int captionKey(int panel, int caption) { return panel * kCaptionKeyBas
 constexpr int captionKey(Position p) { return captionKey(p.panel, p.caption); }
 constexpr Position positionOfKey(int key) { return { key / kCaptionKeyBase, key % kCaptionKeyBase }; }
 
+// How many captions a panel has, as the archive tells it.
+using CaptionCountFn = std::function<int(int panel)>;
+
 // Three digits, zero-padded, as file names and menu texts write numbers.
 QString threeDigits(int n);
 
 // ---- caption text ----
+
+// The platform line end: one line feed, in caption files, in copied text
+// and as the key text of Return and Enter.
+inline constexpr QChar kLineEnd = QChar(u'\n');
 
 // What getCaptionText hands back for one caption.
 // Modes 0 to 2 write notes as the note character when the flag for it is

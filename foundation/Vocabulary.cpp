@@ -1,4 +1,4 @@
-#include "shell/Vocabulary.h"
+#include "foundation/Vocabulary.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
-#include "navigation/EntryMenu.h"
+#include "widgets/EntryMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "navigation/EntryMenu.h"
+#include "widgets/EntryMenu.h"
 
-#include "shell/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/Media.h"
+#include "resources/Media.h"
 
 #include "platform/GifDecode.h"
 #include "platform/PictCodec.h"

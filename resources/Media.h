@@ -3,7 +3,8 @@
 // item. A picture is looked for again at every call until its file opens;
 // a sound gets one attempt per run.
 
-#include "shell/MediaItems.h"
+#include "foundation/MediaTypes.h"
+#include "resources/MediaItems.h"
 
 #include <QImage>
 #include <QString>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace zub {
-
-class Sound;
-
-using Picture = std::shared_ptr<QImage>;
-using SoundRef = std::shared_ptr<Sound>;
 
 // The folder "Resources" beside the folder of the executable; empty when absent.
 QString resourceFolder();
