@@ -1,8 +1,7 @@
 #pragma once
-// The caption on show: its place, and the parts and picture that the last
-// caption drawing produced (printing and saving draw through it too).
-
-#include "resources/Media.h"
+// The caption on show: its place, and the parts that the last caption
+// drawing produced (printing and saving draw through it too). Its picture
+// is the caption area's (captions/CaptionView.h).
 
 #include <QList>
 #include <QString>
@@ -18,7 +17,6 @@ struct CaptionState {
     QString currentCaption;
     QString CurrentCaptSubmitter;
     QString currentCaptPlain;
-    Picture captpict;
     // The word-position table of the last drawing.
     QList<int> wordPosX;
     QList<int> WordPosY;

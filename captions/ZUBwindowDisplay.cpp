@@ -2,14 +2,13 @@
 
 #include "shell/ZUBwindow.h"
 
+#include "captions/CaptionView.h"
 #include "captions/DisplayRules.h"
-#include "navigation/Navigation.h"
 #include "platform/Platform.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 
 namespace zub {
 
@@ -20,18 +19,7 @@ namespace {
 void doCurrentCaptGfx(ZUBwindow& w)
 {
     const int key = captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
-    w.shown.captpict = w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false);
-    const int overflow = w.shown.captpict->height() - w.CaptCanv->height();
-    w.ScrollBar1->hide();
-    if (overflow > 0) {
-        w.ScrollBar1->setMaximum(overflow);
-        w.ScrollBar1->setMinimum(0);
-        w.ScrollBar1->setValue(0);
-        w.ScrollBar1->show();
-    } else {
-        w.ScrollBar1->setValue(0);
-    }
-    showCaptionPicture(w);
+    w.captionView->showCaption(w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false));
     w.soundsCaption();
     historyInsert(w.history.PrevNumb, w.history.Prevcapt, key,
                   captionLabel(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.shown.currentCaptPlain, w.favs.PrefsFavCaptLength),

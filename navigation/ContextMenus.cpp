@@ -1,5 +1,6 @@
 #include "navigation/ContextMenus.h"
 
+#include "captions/CaptionView.h"
 #include "captions/DisplayRules.h"
 #include "navigation/ContextMenuRules.h"
 #include "navigation/LinkCommands.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QScrollBar>
 
 namespace zub {
 
@@ -36,12 +36,6 @@ QString itemText(const QAction* hitItem)
 QString favouritesItem(const ZUBwindow& w)
 {
     return favouritesItemText(w.favs.FavNumb, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
-}
-
-// The picture row at the top of the caption area.
-int captionScroll(const ZUBwindow& w)
-{
-    return w.ScrollBar1->isHidden() ? 0 : w.ScrollBar1->value();
 }
 
 void searchFor(ZUBwindow& w, const QString& terms, SearchPart part)
@@ -83,7 +77,7 @@ bool ZUBpanel_ConstructContextualMenu(ZUBwindow& w, QMenu& base, int, int)
 bool CaptCanv_ConstructContextualMenu(ZUBwindow& w, QMenu& base, int x, int y)
 {
     const WordPositions table { w.shown.wordPosX, w.shown.WordPosY, w.shown.wordPosW };
-    appendItems(base, captionMenuItems(table, x, y, captionScroll(w), favouritesItem(w)), w.shown.CaptionURL);
+    appendItems(base, captionMenuItems(table, x, y, w.captionView->offset(), favouritesItem(w)), w.shown.CaptionURL);
     return true;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 // The main window's navigation handlers: the picture buttons, clicks on
-// the panel and the caption, the number fields, the caption area, the
-// Previous menu. Each takes the window it acts on.
+// the panel and the caption, the number fields and the Previous menu.
+// Each takes the window it acts on.
 
 #include <QString>
-
-class QPainter;
 
 namespace zub {
 
@@ -30,12 +28,6 @@ bool CaptCanv_MouseDown(ZUBwindow& w, int x, int y);
 
 bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key);
 bool CaptNoEF_KeyDown(ZUBwindow& w, const QString& key);
-
-// Draws the caption picture at once, as the caption area shows it.
-void showCaptionPicture(ZUBwindow& w);
-void CaptCanv_Paint(ZUBwindow& w, QPainter& g);
-bool CaptCanv_MouseWheel(ZUBwindow& w, int x, int y, int deltaX, int deltaY);
-void ScrollBar1_ValueChanged(ZUBwindow& w);
 
 // Shows the caption at `to` and gives the caption number the focus, as a
 // step by button, key or menu entry ends.

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 
 namespace zub {
 
@@ -92,13 +91,6 @@ void wireNavigation(ZUBwindow& w, MenuBar1& bar)
     for (const auto& [canvas, handler] : buttons)
         bindMouseDown(w, canvas, handler);
     new NumberFieldKeys(w, bar);
-
-    // The caption area paints all of itself (the paper included), so its
-    // repaints need not repaint the content area under it.
-    w.CaptCanv->setAttribute(Qt::WA_OpaquePaintEvent);
-    w.CaptCanv->onPaint = [&w](QPainter& g) { CaptCanv_Paint(w, g); };
-    w.CaptCanv->onMouseWheel = [&w](int x, int y, int dx, int dy) { return CaptCanv_MouseWheel(w, x, y, dx, dy); };
-    QObject::connect(w.ScrollBar1, &QScrollBar::valueChanged, &w, [&w] { ScrollBar1_ValueChanged(w); });
 
     bindEditItem(bar, "EditUndo", &QLineEdit::undo);
     bindEditItem(bar, "EditCut", &QLineEdit::cut);

@@ -1,9 +1,10 @@
 #include "shell/ZUBwindow.h"
 
+#include "captions/CaptionView.h"
+#include "foundation/Vocabulary.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/ProgressWheel.h"
-#include "foundation/Vocabulary.h"
 #include "shell/Wiring.h"
 
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
-#include <QScrollBar>
 
 namespace zub {
 
@@ -22,10 +22,6 @@ namespace {
 constexpr int kWidth = kWindowWidth;
 constexpr int kMinHeight = kMinWindowHeight;
 constexpr int kMaxHeight = kMaxWindowHeight;
-// The caption area and its scroll bar end this far above the bottom edge.
-constexpr int kCaptionTop = 299;
-constexpr int kCaptionBottomGap = 13;
-constexpr int kScrollBottomGap = 20;
 
 ZUBwindow* theWindow = nullptr;
 QPointer<MenuBar1> theMenuBar;
@@ -144,10 +140,8 @@ void ZUBwindow::setWindowHeight(int height)
 
 void ZUBwindow::layoutForHeight(int height)
 {
-    if (CaptCanv)
-        CaptCanv->setGeometry(9, kCaptionTop, 572, height - kCaptionTop - kCaptionBottomGap);
-    if (ScrollBar1)
-        ScrollBar1->setGeometry(583, kCaptionTop, 16, height - kCaptionTop - kScrollBottomGap);
+    if (captionView)
+        captionView->layoutForHeight(height);
 }
 
 namespace {
@@ -223,15 +217,11 @@ void ZUBwindow::createControls()
     favbutton = makeCanvas(w, "favbutton", { 556, 89, 27, 27 }, media::favoriteAdd(), QStringLiteral("Add To/ Remove From Favorites: Ctrl+M"));
     favbutton->hide();
     favbutton->setEnabled(false);
-    CaptCanv = makeCanvas(w, "CaptCanv", { 9, kCaptionTop, 572, 138 }, nullptr, {});
-    ScrollBar1 = new QScrollBar(Qt::Vertical, w);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(0, 100);
-    ScrollBar1->setValue(0);
-    ScrollBar1->setSingleStep(10);
-    ScrollBar1->setPageStep(40);
-    ScrollBar1->setTracking(true);
-    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    captionView = new CaptionView(w, [this](QPainter& painter, const QWidget& control, const QRect& area) {
+        paintPaperUnder(painter, control, area);
+    });
+    CaptCanv = captionView->canvas();
+    ScrollBar1 = captionView->scrollBar();
     ProgressWheel1 = new ProgressWheel(w);
     ProgressWheel1->setObjectName(QStringLiteral("ProgressWheel1"));
     ProgressWheel1->setGeometry(508, 181, 16, 16);

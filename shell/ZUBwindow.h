@@ -39,6 +39,7 @@ class QScrollBar;
 
 namespace zub {
 
+class CaptionView;
 class MenuBar1;
 class PictureCanvas;
 class ProgressWheel;
@@ -84,6 +85,7 @@ public:
     PictureCanvas* SearchButton = nullptr;
     PictureCanvas* SearchMore = nullptr;
     PictureCanvas* favbutton = nullptr;
+    CaptionView* captionView = nullptr; // captions/: the caption area, of these two
     PictureCanvas* CaptCanv = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
     ProgressWheel* ProgressWheel1 = nullptr;

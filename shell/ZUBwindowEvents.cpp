@@ -2,6 +2,7 @@
 
 #include "shell/ZUBwindow.h"
 
+#include "captions/CaptionView.h"
 #include "platform/ImageMemory.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QScrollBar>
 
 namespace zub {
 
@@ -56,24 +56,14 @@ void ZUBwindow::Event_Open()
             QPainter painter(picture.get());
             painter.drawImage((CaptCanv->width() - disclaimer->width()) / 2, 2, *disclaimer);
         }
-        shown.captpict = picture;
+        captionView->setPicture(picture);
     }
     SoundsIntro();
 }
 
 void ZUBwindow::Event_Resized()
 {
-    if (!shown.captpict)
-        return;
-    const int over = shown.captpict->height() - CaptCanv->height();
-    if (over < 1) {
-        ScrollBar1->hide();
-        ScrollBar1->setValue(0);
-    } else {
-        ScrollBar1->setMaximum(over);
-        ScrollBar1->setMinimum(0);
-        ScrollBar1->show();
-    }
+    captionView->areaResized();
 }
 
 bool ZUBwindow::Event_KeyDown(const QString& key)

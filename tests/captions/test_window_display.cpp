@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLabel>
@@ -122,7 +123,7 @@ TEST_F(Display, CurrentCaptionPartsDescribeTheCaptionShown)
     EXPECT_EQ(window->shown.CurrentCaptSubmitter, QStringLiteral("--Amy"));
     EXPECT_EQ(window->shown.currentCaptPlain, QStringLiteral("Mail"));
     EXPECT_EQ(window->shown.wordPosW.last(), QStringLiteral("noURL"));
-    EXPECT_EQ(window->shown.captpict->width(), window->CaptCanv->width());
+    EXPECT_EQ(window->captionView->picture()->width(), window->CaptCanv->width());
 }
 
 } // namespace

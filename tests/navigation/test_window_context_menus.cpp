@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "navigation/ContextMenus.h"
 #include "search/SearchRules.h"
 #include "search/SearchWin.h"
@@ -140,7 +141,7 @@ TEST_F(ContextMenus, CaptionItemsFollowTheEntryUnderThePointer)
               QStringList({ "Search for URL \"http://example.org/pat\"", "Copy \"http://example.org/pat\"",
                             "Go to \"http://example.org/pat\"" })
                   + tail);
-    EXPECT_EQ(captionMenu(1, window->shown.captpict->height() + 1), tail) << "below the caption";
+    EXPECT_EQ(captionMenu(1, window->captionView->picture()->height() + 1), tail) << "below the caption";
 
     showAt(5, 2);
     const int mail = static_cast<int>(window->shown.wordPosW.size()) - 1;

@@ -1,8 +1,8 @@
 // The two number fields and the caption area's scrolling, through the window.
 
-#include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLabel>
@@ -35,7 +35,7 @@ class RefusedPanel : public Fields, public ::testing::WithParamInterface<const c
 TEST_P(RefusedPanel, BeepsAndPutsTheCurrentPanelBack)
 {
     showAt(7, 9);
-    const Picture before = window->shown.captpict;
+    const Picture before = window->captionView->picture();
     enter(window->PanelNoEF, QString::fromLatin1(GetParam()), Qt::Key_Tab);
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(window->PanelNoEF->text(), QStringLiteral("7"));
@@ -43,7 +43,7 @@ TEST_P(RefusedPanel, BeepsAndPutsTheCurrentPanelBack)
     EXPECT_EQ(window->focusWidget(), window->PanelNoEF);
     EXPECT_EQ(window->shown.CurrentPanelNum, 7);
     EXPECT_EQ(window->shown.CurrentCaptNum, 9);
-    EXPECT_EQ(window->shown.captpict, before);
+    EXPECT_EQ(window->captionView->picture(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedPanel, ::testing::Values("52", "420", "421", "0", "501", ""));
@@ -63,20 +63,20 @@ TEST_F(Fields, PanelNumberWithReturnShowsItsFirstCaption)
 TEST_F(Fields, SamePanelNumberRefreshesWithoutDrawing)
 {
     showAt(7, 9);
-    const Picture before = window->shown.captpict;
+    const Picture before = window->captionView->picture();
     enter(window->PanelNoEF, QStringLiteral("7"), Qt::Key_Tab);
-    EXPECT_EQ(window->shown.captpict, before);
+    EXPECT_EQ(window->captionView->picture(), before);
     EXPECT_EQ(window->shown.CurrentCaptNum, 9);
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
 }
 
 TEST_F(Fields, StartRuleMakesOneOneWithoutDrawing)
 {
-    const Picture disclaimer = window->shown.captpict;
+    const Picture disclaimer = window->captionView->picture();
     enter(window->PanelNoEF, QStringLiteral("1"), Qt::Key_Tab);
     EXPECT_EQ(window->shown.CurrentPanelNum, 1);
     EXPECT_EQ(window->shown.CurrentCaptNum, 1);
-    EXPECT_EQ(window->shown.captpict, disclaimer);
+    EXPECT_EQ(window->captionView->picture(), disclaimer);
     EXPECT_EQ(window->CaptNoEF->text(), QStringLiteral("1"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
 }
@@ -103,13 +103,13 @@ TEST_F(Fields, CaptionNumberShowsThatCaptionAndMovesToThePanelField)
     EXPECT_EQ(window->focusWidget(), window->PanelNoEF);
     EXPECT_EQ(window->PanelNoEF->selectedText(), QStringLiteral("53"));
     // Tab again with the panel unchanged hands the focus back without drawing.
-    const Picture before = window->shown.captpict;
+    const Picture before = window->captionView->picture();
     QTest::keyClick(window->PanelNoEF, Qt::Key_Tab);
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
-    EXPECT_EQ(window->shown.captpict, before);
+    EXPECT_EQ(window->captionView->picture(), before);
     // The same caption number draws the caption again.
     enter(window->CaptNoEF, QStringLiteral("4"), Qt::Key_Enter);
-    EXPECT_NE(window->shown.captpict, before);
+    EXPECT_NE(window->captionView->picture(), before);
 }
 
 class Scrolling : public WindowFixture {
@@ -130,18 +130,18 @@ protected:
 
 TEST_F(Scrolling, TallCaptionShowsTheBarWithItsOverflow)
 {
-    const int over = window->shown.captpict->height() - window->CaptCanv->height();
+    const int over = window->captionView->picture()->height() - window->CaptCanv->height();
     ASSERT_GT(over, 30);
     EXPECT_TRUE(window->ScrollBar1->isVisible());
     EXPECT_EQ(window->ScrollBar1->maximum(), over);
     EXPECT_EQ(window->ScrollBar1->value(), 0);
 
-    CaptCanv_MouseWheel(*window, 0, 0, 0, 1);
+    window->captionView->mouseWheel(0, 0, 0, 1);
     EXPECT_EQ(window->ScrollBar1->value(), 10);
-    CaptCanv_MouseWheel(*window, 0, 0, 0, 10000);
+    window->captionView->mouseWheel(0, 0, 0, 10000);
     EXPECT_EQ(window->ScrollBar1->value(), over);
     window->ScrollBar1->setValue(5);
-    CaptCanv_MouseWheel(*window, 0, 0, 0, -1);
+    window->captionView->mouseWheel(0, 0, 0, -1);
     EXPECT_EQ(window->ScrollBar1->value(), 0);
 
     // A real wheel notch towards the user scrolls down one step.
@@ -157,7 +157,7 @@ TEST_F(Scrolling, ShortCaptionHidesTheBarAndTheWheelDoesNothing)
     QTest::keyClick(window, Qt::Key_Down);
     EXPECT_FALSE(window->ScrollBar1->isVisible());
     EXPECT_EQ(window->ScrollBar1->value(), 0);
-    EXPECT_TRUE(CaptCanv_MouseWheel(*window, 0, 0, 0, 3));
+    EXPECT_TRUE(window->captionView->mouseWheel(0, 0, 0, 3));
     EXPECT_EQ(window->ScrollBar1->value(), 0);
 }
 
@@ -166,11 +166,11 @@ TEST_F(Scrolling, GrowingTheWindowPastThePictureHidesTheBar)
     window->ScrollBar1->setValue(10);
     window->setWindowHeight(900);
     QApplication::processEvents();
-    if (window->shown.captpict->height() <= window->CaptCanv->height()) {
+    if (window->captionView->picture()->height() <= window->CaptCanv->height()) {
         EXPECT_FALSE(window->ScrollBar1->isVisible());
         EXPECT_EQ(window->ScrollBar1->value(), 0);
     } else {
-        EXPECT_EQ(window->ScrollBar1->maximum(), window->shown.captpict->height() - window->CaptCanv->height());
+        EXPECT_EQ(window->ScrollBar1->maximum(), window->captionView->picture()->height() - window->CaptCanv->height());
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(Scrolling, PaintShowsThePictureAtTheScrollOffset)
 {
     window->ScrollBar1->setValue(window->ScrollBar1->maximum());
     const QImage shown = window->CaptCanv->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = window->shown.captpict->copy(0, window->ScrollBar1->value(), window->CaptCanv->width(),
+    const QImage expected = window->captionView->picture()->copy(0, window->ScrollBar1->value(), window->CaptCanv->width(),
                                                    window->CaptCanv->height()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), expected.size());
     EXPECT_EQ(shown, expected);

@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "prefs/FavouriteCommands.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
@@ -43,10 +44,10 @@ TEST_F(Favourites, ButtonAddsSilentlyAndTheMenuListsItLast)
     clickFavButton();
     platform.now = 2000.5;
     showAt(5, 12);
-    const Picture before = window->shown.captpict;
+    const Picture before = window->captionView->picture();
     clickFavButton();
     EXPECT_TRUE(platform.alerts.isEmpty());
-    EXPECT_NE(window->shown.captpict, before) << "the caption is drawn again";
+    EXPECT_NE(window->captionView->picture(), before) << "the caption is drawn again";
     EXPECT_EQ(window->favbutton->backdrop(), media::favoriteSub());
     EXPECT_EQ(window->favs.FavNumb, (QList<int> { 0, 7003, 5012 }));
     EXPECT_EQ(window->favs.favDate, (QList<double> { 0.0, 1000.0, 2000.0 }));
@@ -77,14 +78,14 @@ TEST_P(RemovalAnswers, OnlyRemoveTakesItOutAndTheCaptionIsDrawnAgain)
     showAt(9, 2);
     if (c.answer)
         platform.messageAnswers = { *c.answer };
-    const Picture before = window->shown.captpict;
+    const Picture before = window->captionView->picture();
     // The menu's item 0 toggles as the button does.
     favouriteEntries();
     addRemoveItem()->trigger();
     ASSERT_EQ(platform.alerts.size(), 1);
     EXPECT_EQ(platform.alerts[0].message, QStringLiteral("This Caption is currently in your Favorites List"));
     EXPECT_EQ(platform.alerts[0].defaultButton, QStringLiteral("Don't Remove"));
-    EXPECT_NE(window->shown.captpict, before);
+    EXPECT_NE(window->captionView->picture(), before);
     if (c.removed) {
         EXPECT_EQ(window->favs.FavNumb, (QList<int> { 0, 9001, 9003 }));
         EXPECT_EQ(window->favs.FavCapt.size(), 3);

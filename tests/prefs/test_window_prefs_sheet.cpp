@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "prefs/PrefsWin.h"
 #include "widgets/MenuBar1.h"
 
@@ -51,7 +52,11 @@ protected:
     }
     Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
     QString lastEntry() const { return window->shown.wordPosW.value(window->shown.wordPosW.size() - 1); }
-    int captionHeight() const { return window->shown.captpict ? window->shown.captpict->height() : 0; }
+    int captionHeight() const
+    {
+        const Picture& caption = window->captionView->picture();
+        return caption ? caption->height() : 0;
+    }
 };
 
 TEST_F(PrefsSheet, OpensPresetFromTheWindowsSettings)
@@ -91,10 +96,10 @@ TEST_F(PrefsSheet, LiveChangesRedrawBehindTheSheetStartingAtPanelOne)
         EXPECT_TRUE(window->prefs.prefShowURL);
         EXPECT_EQ(lastEntry(), "http://example.org/pat") << "the link line is drawn at once";
 
-        const QImage inHelvetica = *window->shown.captpict;
+        const QImage inHelvetica = *window->captionView->picture();
         s.FontMenu->setCurrentIndex(2);
         EXPECT_EQ(window->prefs.CurrentFont, "DejaVu Sans Mono");
-        EXPECT_NE(*window->shown.captpict, inHelvetica);
+        EXPECT_NE(*window->captionView->picture(), inHelvetica);
         s.PBok->click();
     });
     EXPECT_EQ(window->prefs.CurrentFont, "DejaVu Sans Mono");
@@ -122,20 +127,20 @@ TEST_F(PrefsSheet, OkStoresTheBoxesThatDoNotPreview)
 TEST_F(PrefsSheet, CancelRestoresAndTheCaptionIsDrawnInTheOldValues)
 {
     showAt(1, 1);
-    const QImage before = *window->shown.captpict;
+    const QImage before = *window->captionView->picture();
     choosePrefs([this, &before](PrefsWin& s) {
         s.FontMenu->setCurrentIndex(2);
         s.sizemenu->setCurrentIndex(0);
         s.butURL->click();
         s.ButSounds->click();
-        EXPECT_NE(*window->shown.captpict, before);
+        EXPECT_NE(*window->captionView->picture(), before);
         s.PBcancel->click();
     });
     EXPECT_EQ(window->prefs.CurrentFont, "Helvetica");
     EXPECT_EQ(window->prefs.CurrentSize, 18);
     EXPECT_FALSE(window->prefs.prefShowURL);
     EXPECT_TRUE(window->prefs.prefSounds);
-    EXPECT_EQ(*window->shown.captpict, before) << "redrawn after the sheet closed";
+    EXPECT_EQ(*window->captionView->picture(), before) << "redrawn after the sheet closed";
     EXPECT_EQ(lastEntry(), "noURL");
 }
 
@@ -143,7 +148,7 @@ TEST_F(PrefsSheet, CancellingWithNothingShownLeavesPanelOneCaptionOne)
 {
     choosePrefs([](PrefsWin& s) { s.PBcancel->click(); });
     EXPECT_EQ(at(), (Position { 1, 1 }));
-    EXPECT_TRUE(window->shown.captpict);
+    EXPECT_TRUE(window->captionView->picture());
 }
 
 TEST_F(PrefsSheet, AnUninstalledFontSelectsNoRowAndOkStoresNoName)
@@ -155,7 +160,7 @@ TEST_F(PrefsSheet, AnUninstalledFontSelectsNoRowAndOkStoresNoName)
         s.PBok->click();
     });
     EXPECT_EQ(window->prefs.CurrentFont, QString());
-    EXPECT_TRUE(window->shown.captpict) << "the caption is still drawn";
+    EXPECT_TRUE(window->captionView->picture()) << "the caption is still drawn";
 }
 
 TEST_F(PrefsSheet, ASizeOutsideTheListShows16)

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "platform/PictCodec.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintLayout.h"
@@ -210,7 +211,7 @@ TEST_F(WindowPrint, PrintSetupKeepsItsChoiceAndWarnsOfANarrowPage)
 TEST_F(WindowPrint, SaveAsPictWritesTheShownCaptionToTheDesktop)
 {
     showAt(12, 3);
-    const int captionHeight = window->shown.captpict->height();
+    const int captionHeight = window->captionView->picture()->height();
     choose("FileSaveGfx");
     EXPECT_TRUE(platform.alerts.isEmpty());
     QFile file(QDir(bundle->desktopFolder()).filePath(QStringLiteral("ZUB_012-003.pct")));

@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QDir>
@@ -73,17 +74,18 @@ TEST_F(Opening, DebugLogThatIsALinkLeavesItsTargetAlone)
 TEST_F(Opening, DisclaimerCentredAtTheTopAndTheBarUntouched)
 {
     ZUBwindow& w = open();
-    ASSERT_TRUE(w.shown.captpict);
-    EXPECT_EQ(w.shown.captpict->size(), w.CaptCanv->size());
+    ASSERT_TRUE(w.captionView->picture());
+    EXPECT_EQ(w.captionView->picture()->size(), w.CaptCanv->size());
     EXPECT_TRUE(w.ScrollBar1->isVisible());
     EXPECT_EQ(w.ScrollBar1->maximum(), 100);
     const Picture disclaimer = media::disclaimer();
     ASSERT_TRUE(disclaimer);
     const int left = (w.CaptCanv->width() - disclaimer->width()) / 2;
     // The disclaimer is drawn unchanged at (left, 2).
-    EXPECT_EQ(w.shown.captpict->copy(left, 2, disclaimer->width(), std::min(disclaimer->height(), w.shown.captpict->height() - 2))
+    const QImage& shown = *w.captionView->picture();
+    EXPECT_EQ(shown.copy(left, 2, disclaimer->width(), std::min(disclaimer->height(), shown.height() - 2))
                   .convertToFormat(QImage::Format_RGB32),
-              disclaimer->copy(0, 0, disclaimer->width(), std::min(disclaimer->height(), w.shown.captpict->height() - 2))
+              disclaimer->copy(0, 0, disclaimer->width(), std::min(disclaimer->height(), shown.height() - 2))
                   .convertToFormat(QImage::Format_RGB32));
 }
 
@@ -93,8 +95,8 @@ TEST_F(Opening, MissingDisclaimerLeavesTheAreaBlankAndUsable)
     bundle->install(platform);
     writeArchive();
     ZUBwindow& w = open();
-    ASSERT_TRUE(w.shown.captpict);
-    EXPECT_EQ(w.shown.captpict->pixel(10, 10), qRgb(255, 255, 255));
+    ASSERT_TRUE(w.captionView->picture());
+    EXPECT_EQ(w.captionView->picture()->pixel(10, 10), qRgb(255, 255, 255));
     QTest::keyClick(&w, Qt::Key_Down);
     EXPECT_EQ(w.shown.CurrentPanelNum, 1);
 }

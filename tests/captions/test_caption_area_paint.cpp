@@ -7,6 +7,7 @@
 #include "PaintCounter.h"
 #include "WindowFixture.h"
 
+#include "captions/CaptionView.h"
 #include "resources/Media.h"
 #include "widgets/PictureCanvas.h"
 
@@ -101,7 +102,7 @@ protected:
     QImage expected() const
     {
         const Picture paper = media::crumple1();
-        const QImage* caption = window->shown.captpict.get();
+        const QImage* caption = window->captionView->picture().get();
         const int offset = window->ScrollBar1->isHidden() ? 0 : window->ScrollBar1->value();
         return expectedCaptionArea(*window->CaptCanv, paper.get(), caption, offset);
     }
@@ -164,11 +165,11 @@ TEST_P(CaptionAreaPaint, AStepRepaintsTheFavouriteButtonOnlyWhenItsPictureChange
 
 TEST_P(CaptionAreaPaint, ShowsThePaperAndTheCaptionAsBefore)
 {
-    ASSERT_TRUE(window->shown.captpict) << "the disclaimer picture is shown at start";
+    ASSERT_TRUE(window->captionView->picture()) << "the disclaimer picture is shown at start";
     expectShownExactly("the disclaimer at start");
 
     showAt(7, 1);
-    ASSERT_LT(window->shown.captpict->height(), window->CaptCanv->height());
+    ASSERT_LT(window->captionView->picture()->height(), window->CaptCanv->height());
     expectShownExactly("a caption shorter than the area");
 
     showAt(7, 2);
@@ -182,14 +183,14 @@ TEST_P(CaptionAreaPaint, ShowsThePaperAndTheCaptionAsBefore)
 
     window->setWindowHeight(kMaxWindowHeight);
     settle();
-    ASSERT_LT(window->shown.captpict->height(), window->CaptCanv->height());
+    ASSERT_LT(window->captionView->picture()->height(), window->CaptCanv->height());
     ASSERT_TRUE(window->ScrollBar1->isHidden());
     expectShownExactly("a window grown taller than the caption picture");
 }
 
 TEST_P(CaptionAreaPaint, WithoutACaptionPictureShowsThePaper)
 {
-    window->shown.captpict = nullptr;
+    window->captionView->setPicture(nullptr);
     window->CaptCanv->update();
     settle();
     expectShownExactly("no caption picture");
