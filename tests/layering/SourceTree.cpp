@@ -15,8 +15,14 @@ std::vector<Include> readIncludes(const fs::path& root, const std::vector<std::s
     for (const std::string& folder : folders) {
         if (!fs::is_directory(root / folder))
             continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        for (auto it = fs::recursive_directory_iterator(root / folder); it != fs::recursive_directory_iterator(); ++it) {
+            const auto& entry = *it;
             const fs::path& path = entry.path();
+            // A folder's tests are no part of the program.
+            if (entry.is_directory() && path.filename() == "tests") {
+                it.disable_recursion_pending();
+                continue;
+            }
             if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp"))
                 continue;
             std::ifstream in(path);

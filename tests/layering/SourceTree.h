@@ -16,7 +16,8 @@ struct Include {
     bool quoted = false;
 };
 
-// Every #include of the .h and .cpp files under `folders` of `root`.
+// Every #include of the .h and .cpp files under `folders` of `root`, leaving
+// out each folder's tests/.
 std::vector<Include> readIncludes(const std::filesystem::path& root, const std::vector<std::string>& folders);
 
 // File (relative to the root) to the library its folder's CMakeLists.txt

@@ -86,6 +86,9 @@ TEST(Layering, TheCheckSeesTheTree)
     EXPECT_EQ(library.at("foundation/Vocabulary.h"), "zub_rules");
     EXPECT_EQ(library.at("shell/ZUBwindow.cpp"), "zub_app");
     EXPECT_TRUE(fs::exists(kQtWidgets / "QWidget")) << kQtWidgets;
+    // A folder's tests/ is read as no part of the program.
+    for (const Include& inc : includes)
+        EXPECT_EQ(inc.file.find("/tests/"), std::string::npos) << inc.file;
 }
 
 TEST(Layering, IncludesPointDownTheFolders)
