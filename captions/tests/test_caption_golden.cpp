@@ -49,7 +49,7 @@ QImage notePicture()
 
 QString goldenPath(const char* name)
 {
-    return QStringLiteral(ZUB_SOURCE_DIR "/tests/captions/golden/") + QString::fromLatin1(name)
+    return QStringLiteral(ZUB_SOURCE_DIR "/captions/tests/golden/") + QString::fromLatin1(name)
         + QStringLiteral(".png");
 }
 
