@@ -7,7 +7,7 @@
 #include "SoundServer.h"
 #include "TestBundle.h"
 #include "resources/Media.h"
-#include "tests/sounds/SoundFixtures.h"
+#include "platform/tests/SoundFixtures.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

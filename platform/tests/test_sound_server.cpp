@@ -5,7 +5,7 @@
 
 #include "SoundServer.h"
 #include "platform/QtSound.h"
-#include "tests/sounds/SoundFixtures.h"
+#include "platform/tests/SoundFixtures.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Decoding AIFF and WAV files, by path and from bytes, and refusing bad ones.
 
 #include "platform/SoundFile.h"
-#include "tests/sounds/SoundFixtures.h"
+#include "platform/tests/SoundFixtures.h"
 
 #include <QDir>
 #include <QFile>

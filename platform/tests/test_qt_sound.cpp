@@ -3,7 +3,7 @@
 // PCM conversion used when a device wants another format.
 
 #include "platform/QtSound.h"
-#include "tests/sounds/SoundFixtures.h"
+#include "platform/tests/SoundFixtures.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
