@@ -104,9 +104,11 @@ TEST(Layering, IncludesPointDownTheFolders)
 
 TEST(Layering, OnlyTheShellIncludesTheRestOfTheShell)
 {
-    for (const Include& inc : readIncludes(kRoot, kFolders))
-        if (inc.quoted && folderOf(inc.target) == "shell" && inc.target != kWindowHeader)
+    for (const Include& inc : readIncludes(kRoot, kFolders)) {
+        if (inc.quoted && folderOf(inc.target) == "shell" && inc.target != kWindowHeader) {
             EXPECT_EQ(folderOf(inc.file), "shell") << where(inc);
+        }
+    }
 }
 
 TEST(Layering, TheWidgetFreeLibraryReachesNoWidget)
@@ -118,8 +120,9 @@ TEST(Layering, TheWidgetFreeLibraryReachesNoWidget)
             continue;
         if (inc.quoted) {
             const auto other = library.find(inc.target);
-            if (other != library.end())
+            if (other != library.end()) {
                 EXPECT_TRUE(isWidgetFree(other->second)) << where(inc) << ", built into " << other->second;
+            }
         } else {
             const bool widgetHeader = inc.target.starts_with("QtWidgets/") || fs::exists(kQtWidgets / inc.target);
             EXPECT_FALSE(widgetHeader) << where(inc) << ", a Qt Widgets header";
