@@ -58,9 +58,7 @@ public:
     SearchState search;     // search/
     PrefsState prefs;       // prefs/
     FavouritesState favs;   // prefs/
-    SoundState sound;       // printing/: "Save as PICT" of the caption shown (the context menus offer it too)
-    void SaveGraphicsFile();
-    // sounds/
+    SoundState sound;       // sounds/
     PrintState print;       // printing/
 
     // ---- controls, in tab order ----
@@ -128,6 +126,8 @@ public:
     bool globalKeyDown(const QString& key);
     // search/: the walk from the search settings, with its hit or no-hit ending
     void goSearch();
+    // printing/: "Save as PICT" of the caption shown (the context menus offer it too)
+    void SaveGraphicsFile();
     // prefs/
     void PrefsLoad();
     void PrefsSave();
