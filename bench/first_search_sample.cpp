@@ -16,7 +16,7 @@
 
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"
-#include "search/Search.h"
+#include "search/SearchCommands.h"
 #include "search/SearchWin.h"
 #include "shell/App.h"
 #include "widgets/MenuBar1.h"

@@ -6,7 +6,7 @@
 #include "navigation/LinkCommands.h"
 #include "platform/Platform.h"
 #include "prefs/FavouriteCommands.h"
-#include "search/Search.h"
+#include "search/SearchCommands.h"
 #include "resources/Media.h"
 #include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"

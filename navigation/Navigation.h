@@ -13,6 +13,11 @@ class ZUBwindow;
 // Binds the navigation controls, the Edit items and the Previous entries.
 void wireNavigation(ZUBwindow& w, MenuBar1& bar);
 
+// The navigation keys, wherever the focus is: runs the key's step and
+// returns true, or returns false for any other key.
+// ZUBwindow::globalKeyDown forwards here.
+bool globalKeyDown(ZUBwindow& w, const QString& key);
+
 bool CapNextBut_MouseDown(ZUBwindow& w, int x, int y);
 bool CapPrevBut_MouseDown(ZUBwindow& w, int x, int y);
 bool CapOneBut_MouseDown(ZUBwindow& w, int x, int y);

@@ -40,12 +40,12 @@ void goToCaption(ZUBwindow& w, int panel, int caption)
     ZUBwindow::focusAndSelect(w.CaptNoEF);
 }
 
-bool ZUBwindow::globalKeyDown(const QString& key)
+bool globalKeyDown(ZUBwindow& w, const QString& key)
 {
     const Step s = keyStep(key);
     if (s == Step::None)
         return false;
-    performStep(*this, s);
+    performStep(w, s);
     return true;
 }
 

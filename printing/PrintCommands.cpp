@@ -1,6 +1,6 @@
 // The print and save commands as the window runs them.
 
-#include "printing/Printing.h"
+#include "printing/PrintCommands.h"
 
 #include "platform/Platform.h"
 #include "printing/PrintDialog.h"
@@ -48,21 +48,21 @@ void PrintSpecial(ZUBwindow& w, int panel, int first, int last, int options)
     printWithSetup(platform(), w.print.printSU, narrowestPage(w), job, w.prefs.CurrentSize, draw);
 }
 
-void ZUBwindow::SaveGraphicsFile()
+void SaveGraphicsFile(ZUBwindow& w)
 {
     // With nothing shown there is nothing to save (and no caption file to read).
-    if (shown.CurrentPanelNum < kFirstPanel)
+    if (w.shown.CurrentPanelNum < kFirstPanel)
         return;
-    const Picture caption = DoCaptionGfx(shown.CurrentPanelNum, shown.CurrentCaptNum, CaptCanv->width(), false);
-    const Picture panel = getPanelPict(shown.CurrentPanelNum);
+    const Picture caption = w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false);
+    const Picture panel = w.getPanelPict(w.shown.CurrentPanelNum);
     const Picture rights = media::Copywrongwhite();
     SavedPictureParts parts;
-    parts.panel = shown.CurrentPanelNum;
-    parts.caption = shown.CurrentCaptNum;
+    parts.panel = w.shown.CurrentPanelNum;
+    parts.caption = w.shown.CurrentCaptNum;
     parts.panelPicture = panel ? *panel : QImage();
     parts.captionPicture = caption ? *caption : QImage();
     parts.rightsPicture = rights ? *rights : QImage();
-    parts.rightsAt = copywrong->geometry().topLeft() - QPoint(0, 30);
+    parts.rightsAt = w.copywrong->geometry().topLeft() - QPoint(0, 30);
     savePictureToDesktop(platform(), parts);
 }
 

@@ -1,8 +1,8 @@
 // The search commands and the walk as the window runs it.
 
-#include "search/Search.h"
+#include "search/SearchCommands.h"
 
-#include "captions/ArchiveFolders.h"
+#include "captions/ArchiveFiles.h"
 #include "platform/Platform.h"
 #include "search/CaptionSearch.h"
 #include "search/ReadAhead.h"
@@ -63,42 +63,42 @@ void noHitSound(ZUBwindow& w)
 
 } // namespace
 
-void ZUBwindow::goSearch()
+void goSearch(ZUBwindow& w)
 {
-    const Position current{ shown.CurrentPanelNum, shown.CurrentCaptNum };
-    const bool afterCurrent = search.searchStart != kStartBeginning && search.searchStart != kStartPanel;
+    const Position current{ w.shown.CurrentPanelNum, w.shown.CurrentCaptNum };
+    const bool afterCurrent = w.search.searchStart != kStartBeginning && w.search.searchStart != kStartPanel;
     SearchQuery query;
-    query.terms = searchTermList(search.searchTerms);
-    query.all = search.SearchAnd;
-    query.captions = search.SearchCapts;
-    query.authors = search.searchAuths;
-    query.links = search.searchURLs;
-    query.start = searchStartPosition(search.searchStart, current,
-                                      afterCurrent ? numberOfCaptions(current.panel) : 0);
+    query.terms = searchTermList(w.search.searchTerms);
+    query.all = w.search.SearchAnd;
+    query.captions = w.search.SearchCapts;
+    query.authors = w.search.searchAuths;
+    query.links = w.search.searchURLs;
+    query.start = searchStartPosition(w.search.searchStart, current,
+                                      afterCurrent ? w.numberOfCaptions(current.panel) : 0);
 
     // A long walk lets the wheel turn; input made meanwhile acts after it.
-    const KeepAlive keepAlive{ [this] {
-                                  ProgressWheel1->show();
+    const KeepAlive keepAlive{ [&w] {
+                                  w.ProgressWheel1->show();
                                   platform().keepResponsive();
                               },
-                               search.keepAliveMs };
-    const std::optional<Position> hit = walkCache(*this).find(query, keepAlive);
+                               w.search.keepAliveMs };
+    const std::optional<Position> hit = walkCache(w).find(query, keepAlive);
     platform().longWorkDone();
 
     if (hit) {
-        shown.CurrentPanelNum = hit->panel;
-        shown.CurrentCaptNum = hit->caption;
-        DoCurrentPanelCaption();
-        SearchMore->setEnabled(true);
-        SearchMore->show();
+        w.shown.CurrentPanelNum = hit->panel;
+        w.shown.CurrentCaptNum = hit->caption;
+        w.DoCurrentPanelCaption();
+        w.SearchMore->setEnabled(true);
+        w.SearchMore->show();
     } else {
-        noHitSound(*this);
-        SearchMore->setEnabled(false);
-        SearchMore->hide();
-        search.searchStart = kStartBeginning;
+        noHitSound(w);
+        w.SearchMore->setEnabled(false);
+        w.SearchMore->hide();
+        w.search.searchStart = kStartBeginning;
     }
-    ProgressWheel1->hide();
-    search.searchGo = false;
+    w.ProgressWheel1->hide();
+    w.search.searchGo = false;
 }
 
 void searchThroughSheet(ZUBwindow& w)

@@ -2,7 +2,7 @@
 
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"
-#include "search/Search.h"
+#include "search/SearchCommands.h"
 #include "shell/EarlyStart.h"
 #include "widgets/LazyIconStyle.h"
 #include "resources/Media.h"

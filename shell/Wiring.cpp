@@ -6,8 +6,8 @@
 #include "navigation/Navigation.h"
 #include "prefs/FavouriteCommands.h"
 #include "prefs/PrefsCommand.h"
-#include "printing/Printing.h"
-#include "search/Search.h"
+#include "printing/PrintCommands.h"
+#include "search/SearchCommands.h"
 #include "shell/QuitCommand.h"
 
 namespace zub {

@@ -17,6 +17,9 @@
 //   platform().waitBeat() / keepResponsive(), so tests script both.
 // The window keeps a method only where one subsystem calls another by the
 // name it is known by (the section "asked of other subsystems" below).
+// Every method is defined in shell/: the window's own in ZUBwindow.cpp and
+// ZUBwindow_Events.cpp, the others in ZUBwindow_<Area>.cpp, one line each
+// forwarding to the free function of the same name in the area's folder.
 
 #include "captions/ArchiveState.h"
 #include "captions/CaptionState.h"

@@ -8,7 +8,7 @@
 #include "platform/PictCodec.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintLayout.h"
-#include "printing/Printing.h"
+#include "printing/PrintCommands.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
 

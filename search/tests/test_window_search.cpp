@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 
 #include "platform/QtPlatform.h"
-#include "search/Search.h"
+#include "search/SearchCommands.h"
 #include "search/SearchWin.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"

@@ -1,13 +1,13 @@
 // Reading the archive: panel pictures, caption files through their cache,
 // the caption count list; and the caption text and picture made from them.
 
-#include "shell/ZUBwindow.h"
+#include "captions/ArchiveFiles.h"
 
-#include "captions/ArchiveFolders.h"
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionLayout.h"
 #include "captions/CaptionText.h"
 #include "platform/Platform.h"
+#include "shell/ZUBwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,32 +59,32 @@ QStringView captionLineViewFor(ZUBwindow& w, const QString& file, int panel, int
 
 } // namespace
 
-Picture ZUBwindow::getPanelPict(int panel)
+Picture getPanelPict(ZUBwindow& w, int panel)
 {
-    const QString folder = archiveFolder(archive, "ZUB_GIFs");
+    const QString folder = archiveFolder(w.archive, "ZUB_GIFs");
     if (folder.isEmpty()) {
-        soundsError();
+        w.soundsError();
         fatalArchiveAlert(fatalAlertText(FatalAlert::GifFolderMissing));
     }
     const QString path = QDir(folder).filePath(QStringLiteral("panel") + threeDigits(panel) + QStringLiteral(".gif"));
     if (!QFileInfo(path).isFile()) {
-        soundsError();
+        w.soundsError();
         fatalArchiveAlert(fatalAlertText(FatalAlert::GifFileMissing, panel));
     }
     QImage picture = openPicture(path);
     if (picture.isNull()) {
-        soundsError();
+        w.soundsError();
         fatalArchiveAlert(fatalAlertText(FatalAlert::GifFileUnreadable, panel));
     }
     makeWhiteTransparent(picture);
     return std::make_shared<QImage>(std::move(picture));
 }
 
-QString ZUBwindow::getCaptFile(int panel)
+QString getCaptFile(ZUBwindow& w, int panel)
 {
-    if (panel >= 1 && panel <= kLastPanel && !archive.CaptionFile[panel].isEmpty())
-        return archive.CaptionFile[panel];
-    const QString folder = archiveFolder(archive, "ZUB_Captions");
+    if (panel >= 1 && panel <= kLastPanel && !w.archive.CaptionFile[panel].isEmpty())
+        return w.archive.CaptionFile[panel];
+    const QString folder = archiveFolder(w.archive, "ZUB_Captions");
     if (folder.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
     // A panel outside the archive has no caption file to find.
@@ -98,13 +98,13 @@ QString ZUBwindow::getCaptFile(int panel)
     if (text.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFileUnreadable, panel));
 
-    storeCaptionFile(archive, panel, text, archive.RAMusage);
+    storeCaptionFile(w.archive, panel, text, w.archive.RAMusage);
     return text;
 }
 
-void ZUBwindow::GetCaptNumList()
+void GetCaptNumList(ZUBwindow& w)
 {
-    const QString folder = archiveFolder(archive, "ZUB_Captions");
+    const QString folder = archiveFolder(w.archive, "ZUB_Captions");
     if (folder.isEmpty())
         fatalArchiveAlert(fatalAlertText(FatalAlert::CaptionFolderMissing));
     const QString path = QDir(folder).filePath(QStringLiteral("052.txt"));
@@ -115,48 +115,48 @@ void ZUBwindow::GetCaptNumList()
     if (!file.open(QIODevice::ReadOnly))
         fatalArchiveAlert(fatalAlertText(FatalAlert::CountListInvalid));
     // Read no further than one character past the length the list must have.
-    archive.NumList = countListText(file.read(kCountListLength + 1));
-    if (!countListValid(archive.NumList))
+    w.archive.NumList = countListText(file.read(kCountListLength + 1));
+    if (!countListValid(w.archive.NumList))
         fatalArchiveAlert(fatalAlertText(FatalAlert::CountListInvalid));
 }
 
-int ZUBwindow::numberOfCaptions(int panel)
+int numberOfCaptions(ZUBwindow& w, int panel)
 {
     if (panel < 1 || panel > kLastPanel)
         return 0;
-    if (archive.NumberOfCaptionsArray[panel] == 0)
-        archive.NumberOfCaptionsArray[panel] = captionCountAt(archive.NumList, panel);
-    return archive.NumberOfCaptionsArray[panel];
+    if (w.archive.NumberOfCaptionsArray[panel] == 0)
+        w.archive.NumberOfCaptionsArray[panel] = captionCountAt(w.archive.NumList, panel);
+    return w.archive.NumberOfCaptionsArray[panel];
 }
 
-QString ZUBwindow::getCaptionText(int panel, int caption, int mode)
+QString getCaptionText(ZUBwindow& w, int panel, int caption, int mode)
 {
-    const QString file = getCaptFile(panel);
-    return captionText(captionLineViewFor(*this, file, panel, caption), mode, prefs.PrefReplaceMusicNote);
+    const QString file = getCaptFile(w, panel);
+    return captionText(captionLineViewFor(w, file, panel, caption), mode, w.prefs.PrefReplaceMusicNote);
 }
 
-QString ZUBwindow::getCaptionTextHead(int panel, int caption, int mode, int maxChars)
+QString getCaptionTextHead(ZUBwindow& w, int panel, int caption, int mode, int maxChars)
 {
-    const QString file = getCaptFile(panel);
-    return captionTextHead(captionLineViewFor(*this, file, panel, caption), mode, prefs.PrefReplaceMusicNote,
+    const QString file = getCaptFile(w, panel);
+    return captionTextHead(captionLineViewFor(w, file, panel, caption), mode, w.prefs.PrefReplaceMusicNote,
                            maxChars);
 }
 
-Picture ZUBwindow::DoCaptionGfx(int panel, int caption, int width, bool numbered)
+Picture DoCaptionGfx(ZUBwindow& w, int panel, int caption, int width, bool numbered)
 {
-    const QString file = getCaptFile(panel);
-    const QStringView line = captionLineViewFor(*this, file, panel, caption);
+    const QString file = getCaptFile(w, panel);
+    const QStringView line = captionLineViewFor(w, file, panel, caption);
     const Picture note = media::musicnote1();
-    CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, prefs.CurrentFont, prefs.CurrentSize,
-                                               prefs.prefShowURL, prefs.PrefReplaceMusicNote, note ? *note : QImage());
-    shown.currentCaption = std::move(drawing.currentCaption);
-    shown.currentCaptPlain = std::move(drawing.currentCaptPlain);
-    shown.captionAuthor = std::move(drawing.captionAuthor);
-    shown.CurrentCaptSubmitter = std::move(drawing.CurrentCaptSubmitter);
-    shown.CaptionURL = std::move(drawing.CaptionURL);
-    shown.wordPosX = std::move(drawing.wordPosX);
-    shown.WordPosY = std::move(drawing.WordPosY);
-    shown.wordPosW = std::move(drawing.wordPosW);
+    CaptionDrawing drawing = zub::DoCaptionGfx(line, caption, width, numbered, w.prefs.CurrentFont, w.prefs.CurrentSize,
+                                               w.prefs.prefShowURL, w.prefs.PrefReplaceMusicNote, note ? *note : QImage());
+    w.shown.currentCaption = std::move(drawing.currentCaption);
+    w.shown.currentCaptPlain = std::move(drawing.currentCaptPlain);
+    w.shown.captionAuthor = std::move(drawing.captionAuthor);
+    w.shown.CurrentCaptSubmitter = std::move(drawing.CurrentCaptSubmitter);
+    w.shown.CaptionURL = std::move(drawing.CaptionURL);
+    w.shown.wordPosX = std::move(drawing.wordPosX);
+    w.shown.WordPosY = std::move(drawing.WordPosY);
+    w.shown.wordPosW = std::move(drawing.wordPosW);
     return std::make_shared<QImage>(std::move(drawing.picture));
 }
 

@@ -1,13 +1,13 @@
 // The preferences file: read when the main window opens, written when it closes.
 
-#include "shell/ZUBwindow.h"
+#include "prefs/PrefsFile.h"
 
 #include "platform/Platform.h"
 #include "platform/WholeFile.h"
 #include "prefs/FavouriteCommands.h"
-#include "prefs/PrefsLines.h"
-#include "prefs/PrefsFile.h"
 #include "prefs/PrefsFileBytes.h"
+#include "prefs/PrefsLines.h"
+#include "shell/ZUBwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,16 +66,16 @@ void applyPrefs(ZUBwindow& w, const PrefsData& data)
 
 } // namespace
 
-void ZUBwindow::PrefsLoad()
+void PrefsLoad(ZUBwindow& w)
 {
-    PrefsData data = currentPrefs(*this);
+    PrefsData data = currentPrefs(w);
     data.favourites.clear();
     data.unusedLines.clear();
     applyPrefsDefaults(data, platform().systemVersion());
-    applyPrefs(*this, data);
+    applyPrefs(w, data);
 
     PrefsFileRead file = readPrefsFile(prefsPath());
-    prefs.fileAtStart = file.kind;
+    w.prefs.fileAtStart = file.kind;
     if (file.kind != PrefsFileKind::Read)
         return;
     const QStringList lines = prefsTextLines(QString::fromUtf8(file.bytes));
@@ -83,33 +83,33 @@ void ZUBwindow::PrefsLoad()
 
     // The cache mode comes first so the favourites' captions are read under it.
     PrefsReadResult read = readPrefsLines(
-        lines, data, [this](int panel) { return numberOfCaptions(panel); },
-        [this](int panel, int caption, int ramUsage) {
-            archive.RAMusage = ramUsage;
-            return favouriteLabel(*this, panel, caption);
+        lines, data, [&w](int panel) { return w.numberOfCaptions(panel); },
+        [&w](int panel, int caption, int ramUsage) {
+            w.archive.RAMusage = ramUsage;
+            return favouriteLabel(w, panel, caption);
         });
     prefsFontCheck(read.data, platform().installedFonts());
     // The note flag comes from the system alone, never from the file.
     read.data.PrefReplaceMusicNote = data.PrefReplaceMusicNote;
-    applyPrefs(*this, read.data);
+    applyPrefs(w, read.data);
     if (read.heightToSet)
-        setWindowHeight(*read.heightToSet);
+        w.setWindowHeight(*read.heightToSet);
     for (qsizetype i = 0; i < read.data.favourites.size(); ++i) {
-        favs.FavNumb.append(read.data.favourites[i].key);
-        favs.favDate.append(read.data.favourites[i].time);
-        favs.FavCapt.append(read.favouriteLabels.value(i));
+        w.favs.FavNumb.append(read.data.favourites[i].key);
+        w.favs.favDate.append(read.data.favourites[i].time);
+        w.favs.FavCapt.append(read.favouriteLabels.value(i));
     }
 }
 
-void ZUBwindow::PrefsSave()
+void PrefsSave(ZUBwindow& w)
 {
     const QString path = prefsPath();
     // A file the program would not read at start is the user's, not ours
     // to replace; unless it has gone meanwhile.
-    if (prefsFileKept(prefs.fileAtStart)) {
+    if (prefsFileKept(w.prefs.fileAtStart)) {
         const QFileInfo there(path);
         if (there.exists() || there.isSymLink()) {
-            platform().cautionAlert(prefsAlertTitle(), prefsKeptMessage(prefs.fileAtStart, path));
+            platform().cautionAlert(prefsAlertTitle(), prefsKeptMessage(w.prefs.fileAtStart, path));
             return;
         }
     }
@@ -117,7 +117,7 @@ void ZUBwindow::PrefsSave()
     // previous file as it was.
     if (!path.isEmpty())
         QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!writeFileWhole(path, prefsText(currentPrefs(*this)).toUtf8()))
+    if (!writeFileWhole(path, prefsText(currentPrefs(w)).toUtf8()))
         platform().cautionAlert(prefsAlertTitle(), prefsNotSavedMessage());
 }
 

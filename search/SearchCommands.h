@@ -1,8 +1,7 @@
 #pragma once
 // The main window's search commands: the Search button and "Search" item
 // open the search sheet and search when it is confirmed; the Search More
-// button and "Search More" item continue after the caption shown. The
-// walk itself is ZUBwindow::goSearch.
+// button and "Search More" item continue after the caption shown.
 
 namespace zub {
 
@@ -22,6 +21,11 @@ void searchThroughSheet(ZUBwindow& w);
 // first search finds it ready; a search started meanwhile takes over what
 // is not done yet. The start calls it once the window has been drawn.
 void prepareSearch(ZUBwindow& w);
+
+// The walk from the search settings, with its hit or no-hit ending: the
+// hit is shown and Search More offered; no hit is heard and Search More
+// hidden. ZUBwindow::goSearch forwards here.
+void goSearch(ZUBwindow& w);
 
 bool SearchButton_MouseDown(ZUBwindow& w, int x, int y);
 bool _FileSearch_Action(ZUBwindow& w);

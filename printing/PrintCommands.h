@@ -15,6 +15,11 @@ void wirePrinting(ZUBwindow& w, MenuBar1& bar);
 // either is below 1), labelled with `panel`, with the option bits `options`.
 void PrintSpecial(ZUBwindow& w, int panel, int first, int last, int options);
 
+// "Save as PICT": the panel and the caption shown, with the rights notice,
+// as a picture file on the desktop; nothing with nothing shown.
+// ZUBwindow::SaveGraphicsFile forwards here (the context menus offer it too).
+void SaveGraphicsFile(ZUBwindow& w);
+
 bool _FilePrintSetup_Action(ZUBwindow& w);
 bool _FilePrintwithOptions_Action(ZUBwindow& w);
 bool _FilePrintthisPanelCaption_Action(ZUBwindow& w);

@@ -1,8 +1,9 @@
 // The intro, About, error and quit clips.
 
-#include "shell/ZUBwindow.h"
+#include "sounds/Clips.h"
 
 #include "platform/Platform.h"
+#include "shell/ZUBwindow.h"
 #include "sounds/CaptionTriggers.h"
 #include "sounds/ClipRules.h"
 
@@ -32,44 +33,44 @@ void stopCurrent(ZUBwindow& w)
 
 } // namespace
 
-void ZUBwindow::SoundsIntro()
+void SoundsIntro(ZUBwindow& w)
 {
-    if (!prefs.prefSounds)
+    if (!w.prefs.prefSounds)
         return;
-    sound.SoundsLastTime = platform().nowSeconds();
-    startClip(*this, pickClip(introClips(), platform().random()));
+    w.sound.SoundsLastTime = platform().nowSeconds();
+    startClip(w, pickClip(introClips(), platform().random()));
 }
 
-void ZUBwindow::SoundsAbout()
+void SoundsAbout(ZUBwindow& w)
 {
-    stopCurrent(*this);
-    if (!prefs.prefSounds)
+    stopCurrent(w);
+    if (!w.prefs.prefSounds)
         return;
-    sound.SoundsLastTime = platform().nowSeconds();
-    startClip(*this, pickClip(aboutClips(), platform().random()));
+    w.sound.SoundsLastTime = platform().nowSeconds();
+    startClip(w, pickClip(aboutClips(), platform().random()));
 }
 
-void ZUBwindow::soundsError()
+void soundsError(ZUBwindow& w)
 {
-    stopCurrent(*this);
-    if (prefs.prefSounds) {
-        sound.SoundsLastTime = platform().nowSeconds();
-        startClip(*this, pickClip(errorClips(), platform().random()));
+    stopCurrent(w);
+    if (w.prefs.prefSounds) {
+        w.sound.SoundsLastTime = platform().nowSeconds();
+        startClip(w, pickClip(errorClips(), platform().random()));
     } else {
         platform().beep();
     }
 }
 
-void ZUBwindow::SoundsQuit()
+void SoundsQuit(ZUBwindow& w)
 {
-    if (!prefs.prefSounds)
+    if (!w.prefs.prefSounds)
         return;
-    stopCurrent(*this);
+    stopCurrent(w);
     const QList<QuitClip>& clips = quitClips();
     const int n = clipIndex(platform().random(), static_cast<int>(clips.size()));
     const QuitClip& clip = clips[n - 1];
-    startClip(*this, clip.name);
-    const SoundRef playing = sound.currentSound;
+    startClip(w, clip.name);
+    const SoundRef playing = w.sound.currentSound;
     waitForQuitClip(
         playing ? std::function<bool()>([playing] { return playing->isPlaying(); }) : std::function<bool()>(),
         [] { return static_cast<long long>(platform().ticks()); },
@@ -81,19 +82,19 @@ void ZUBwindow::SoundsQuit()
         [] { platform().waitBeat(); }, clip.seconds);
 }
 
-void ZUBwindow::soundsCaption()
+void soundsCaption(ZUBwindow& w)
 {
-    const ShownCaption caption{ shown.CurrentPanelNum, shown.currentCaptPlain, shown.currentCaption,
-                                shown.CurrentCaptSubmitter };
-    CaptionSoundState state{ sound.SoundsLastTime, sound.SoundsLastSnd };
-    const bool playing = sound.currentSound && sound.currentSound->isPlaying();
+    const ShownCaption caption{ w.shown.CurrentPanelNum, w.shown.currentCaptPlain, w.shown.currentCaption,
+                                w.shown.CurrentCaptSubmitter };
+    CaptionSoundState state{ w.sound.SoundsLastTime, w.sound.SoundsLastSnd };
+    const bool playing = w.sound.currentSound && w.sound.currentSound->isPlaying();
     const CaptionSoundDecision decision =
-        decideCaptionSound(caption, state, playing, prefs.prefSounds, [] { return platform().nowSeconds(); },
+        decideCaptionSound(caption, state, playing, w.prefs.prefSounds, [] { return platform().nowSeconds(); },
                            [] { return platform().random(); });
     if (decision.stopCurrent)
-        sound.currentSound->stop();
-    sound.SoundsLastTime = state.SoundsLastTime;
-    sound.SoundsLastSnd = state.SoundsLastSnd;
+        w.sound.currentSound->stop();
+    w.sound.SoundsLastTime = state.SoundsLastTime;
+    w.sound.SoundsLastSnd = state.SoundsLastSnd;
     // Caption clips never become the current sound: the next caption lets
     // them play on (unless the clip is the current sound's own item).
     if (!decision.clip.isEmpty())

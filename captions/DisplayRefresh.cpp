@@ -1,0 +1,101 @@
+// The display refresh, the history, the random cycle and random picks.
+
+#include "captions/DisplayRefresh.h"
+
+#include "shell/ZUBwindow.h"
+
+#include "captions/CaptionView.h"
+#include "captions/DisplayRules.h"
+#include "platform/Platform.h"
+#include "widgets/PictureCanvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zub {
+
+namespace {
+
+// Draws the current caption into the caption area, lets the trigger sounds
+// run and adds the caption to the history.
+void doCurrentCaptGfx(ZUBwindow& w)
+{
+    const int key = captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+    w.captionView->showCaption(w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false));
+    w.soundsCaption();
+    historyInsert(w.history.PrevNumb, w.history.Prevcapt, key,
+                  captionLabel(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.shown.currentCaptPlain, w.favs.PrefsFavCaptLength),
+                  w.history.PrefPrevMax);
+}
+
+} // namespace
+
+void DoCurrentPanelCaption(ZUBwindow& w)
+{
+    if (panelPictureNeeded(w.history.randomcycle, w.shown.CurrentPanelNum))
+        w.ZUBpanel->setBackdrop(w.getPanelPict(w.shown.CurrentPanelNum));
+    doCurrentCaption(w);
+    updatePanelCaptEFs(w);
+}
+
+void doCurrentCaption(ZUBwindow& w)
+{
+    doCurrentCaptGfx(w);
+    randomCycleUpkeep(w.history.randomcycle, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum,
+                      [&w](int panel) { return w.numberOfCaptions(panel); },
+                      [](QList<int>& list) { platform().shuffle(list); });
+}
+
+void RandomPanel(ZUBwindow& w)
+{
+    w.shown.CurrentPanelNum = RandPanNum(platform().random());
+    w.shown.CurrentCaptNum = randCapNum(platform().random(), w.numberOfCaptions(w.shown.CurrentPanelNum));
+    DoCurrentPanelCaption(w);
+}
+
+void randomCaption(ZUBwindow& w)
+{
+    const Position target = randomCaptionTarget(
+        { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum }, w.history.randomcycle,
+        [&w](int panel) { return w.numberOfCaptions(panel); }, [] { return platform().random(); });
+    w.shown.CurrentPanelNum = target.panel;
+    w.shown.CurrentCaptNum = target.caption;
+    DoCurrentPanelCaption(w);
+    ZUBwindow::focusAndSelect(w.CaptNoEF);
+}
+
+void updatePanelCaptEFs(ZUBwindow& w)
+{
+    const int count = w.numberOfCaptions(w.shown.CurrentPanelNum);
+    w.PanelNoEF->setText(QString::number(w.shown.CurrentPanelNum));
+    w.CaptNoEF->setText(QString::number(w.shown.CurrentCaptNum));
+    w.CaptTotal->setText(captionTotalText(count));
+
+    const NavButtons pan = panelButtons(w.shown.CurrentPanelNum);
+    w.PanOneBut->setVisible(pan.one);
+    w.PanPrevBut->setVisible(pan.prev);
+    w.PanNextBut->setVisible(pan.next);
+    w.PanLastBut->setVisible(pan.last);
+    const NavButtons cap = captionButtons(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, count);
+    w.CapOneBut->setVisible(cap.one);
+    w.CapPrevBut->setVisible(cap.prev);
+    w.CapNextBut->setVisible(cap.next);
+    w.CapLastBut->setVisible(cap.last);
+
+    w.favbutton->setBackdrop(isFavourite(w.favs.FavNumb, captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum))
+                               ? media::favoriteSub()
+                               : media::favoriteAdd());
+    w.favbutton->setEnabled(true);
+    w.favbutton->setVisible(true);
+
+    const LinkButtonState link = linkButtonState(w.shown.CaptionURL);
+    if (link.picture == LinkPicture::WebLink)
+        w.URLButton->setBackdrop(media::weblink());
+    else if (link.picture == LinkPicture::Email)
+        w.URLButton->setBackdrop(media::email());
+    w.URLButton->setToolTip(link.helpTag);
+    w.URLButton->setEnabled(link.enabled);
+    w.URLButton->setVisible(link.visible);
+}
+
+} // namespace zub

@@ -1,0 +1,11 @@
+// The window's navigation keys; navigation/ does the work.
+
+#include "shell/ZUBwindow.h"
+
+#include "navigation/Navigation.h"
+
+namespace zub {
+
+bool ZUBwindow::globalKeyDown(const QString& key) { return zub::globalKeyDown(*this, key); }
+
+} // namespace zub
