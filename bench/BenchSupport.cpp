@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "captions/ArchiveRules.h"
+#include "captions/ArchiveState.h"
 #include "captions/CaptionText.h"
 #include "resources/Media.h"
 #include "shell/ZUBwindow.h"

@@ -27,10 +27,10 @@
 
 #include "BenchSupport.h"
 
-#include "shell/ZUBwindow.h"
-
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionText.h"
+#include "prefs/PrefsState.h"
+#include "shell/ZUBwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>

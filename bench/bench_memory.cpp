@@ -8,8 +8,9 @@
 
 #include "BenchSupport.h"
 
-#include "widgets/PictureCanvas.h"
+#include "captions/CaptionState.h"
 #include "shell/ZUBwindow.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QFile>
 #include <QTest>

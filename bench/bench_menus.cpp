@@ -22,9 +22,12 @@
 
 #include "BenchSupport.h"
 
+#include "captions/CaptionState.h"
+#include "foundation/Vocabulary.h"
+#include "prefs/FavouritesState.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/EntryMenu.h"
 #include "widgets/MenuBar1.h"
-#include "shell/ZUBwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>

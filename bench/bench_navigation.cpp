@@ -27,9 +27,13 @@
 #include "PaintCounter.h"
 
 #include "captions/ArchiveRules.h"
+#include "captions/ArchiveState.h"
 #include "captions/CaptionLayout.h"
-#include "widgets/PictureCanvas.h"
+#include "captions/CaptionState.h"
+#include "prefs/PrefsState.h"
+#include "resources/Media.h"
 #include "shell/ZUBwindow.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

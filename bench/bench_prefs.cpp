@@ -10,6 +10,7 @@
 
 #include "BenchSupport.h"
 
+#include "prefs/FavouritesState.h"
 #include "prefs/PrefsLines.h"
 #include "shell/ZUBwindow.h"
 

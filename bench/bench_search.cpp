@@ -36,6 +36,7 @@
 #include "BenchSupport.h"
 
 #include "captions/ArchiveRules.h"
+#include "captions/CaptionState.h"
 #include "captions/CaptionText.h"
 #include "search/CaptionSearch.h"
 #include "search/SearchRules.h"

@@ -14,14 +14,15 @@
 //   first_search_ms=<ms> hit=<panel>/<caption> rss_start_mb=<mb> rss_before_mb=<mb> rss_after_mb=<mb>
 // (resident size once the window is drawn, at the Return, after the hit).
 
+#include "captions/CaptionState.h"
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"
 #include "search/SearchCommands.h"
 #include "search/SearchWin.h"
 #include "shell/App.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
-#include "shell/ZUBwindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -4,9 +4,13 @@
 #include "captions/ArchiveFiles.h"
 
 #include "captions/ArchiveRules.h"
+#include "captions/ArchiveState.h"
 #include "captions/CaptionLayout.h"
+#include "captions/CaptionState.h"
 #include "captions/CaptionText.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsState.h"
+#include "resources/Media.h"
 #include "shell/ZUBwindow.h"
 
 #include <QDir>

@@ -2,11 +2,14 @@
 
 #include "captions/DisplayRefresh.h"
 
-#include "shell/ZUBwindow.h"
-
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
 #include "captions/DisplayRules.h"
+#include "captions/HistoryState.h"
 #include "platform/Platform.h"
+#include "prefs/FavouritesState.h"
+#include "resources/Media.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLabel>

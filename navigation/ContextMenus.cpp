@@ -1,15 +1,19 @@
 #include "navigation/ContextMenus.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
 #include "captions/DisplayRules.h"
 #include "navigation/ContextMenuRules.h"
 #include "navigation/LinkCommands.h"
+#include "navigation/LinkState.h"
 #include "platform/Platform.h"
 #include "prefs/FavouriteCommands.h"
-#include "search/SearchCommands.h"
+#include "prefs/FavouritesState.h"
 #include "resources/Media.h"
-#include "widgets/PictureCanvas.h"
+#include "search/SearchCommands.h"
+#include "search/SearchState.h"
 #include "shell/ZUBwindow.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,11 +2,11 @@
 
 #include "navigation/Navigation.h"
 
-#include "navigation/HistoryMoves.h"
-
-#include "shell/ZUBwindow.h"
-
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
 #include "foundation/Vocabulary.h"
+#include "navigation/HistoryMoves.h"
+#include "shell/ZUBwindow.h"
 
 #include <QLineEdit>
 

@@ -2,11 +2,13 @@
 
 #include "navigation/MenuCommands.h"
 
+#include "captions/CaptionState.h"
 #include "captions/DisplayRules.h"
 #include "navigation/LinkCommands.h"
+#include "navigation/LinkState.h"
 #include "navigation/MenuEnabling.h"
-#include "widgets/PictureCanvas.h"
 #include "shell/ZUBwindow.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QAction>
 

@@ -2,10 +2,13 @@
 
 #include "navigation/MenuCommands.h"
 
-#include "widgets/EntryMenu.h"
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
 #include "navigation/MenuEnabling.h"
-#include "widgets/PictureCanvas.h"
+#include "prefs/FavouritesState.h"
 #include "shell/ZUBwindow.h"
+#include "widgets/EntryMenu.h"
+#include "widgets/PictureCanvas.h"
 
 #include <QAction>
 

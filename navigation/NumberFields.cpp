@@ -2,13 +2,13 @@
 
 #include "navigation/Navigation.h"
 
-#include "shell/ZUBwindow.h"
-
+#include "captions/CaptionState.h"
+#include "foundation/Vocabulary.h"
 #include "navigation/NavRules.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/PictureCanvas.h"
-#include "foundation/Vocabulary.h"
 
 #include <QLabel>
 #include <QLineEdit>

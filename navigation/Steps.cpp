@@ -2,9 +2,9 @@
 
 #include "navigation/Navigation.h"
 
-#include "shell/ZUBwindow.h"
-
+#include "captions/CaptionState.h"
 #include "navigation/NavRules.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLineEdit>

@@ -1,13 +1,15 @@
-#include "navigation/Navigation.h"
-#include "prefs/FavouriteCommands.h"
 
+#include "captions/CaptionState.h"
 #include "captions/DisplayRules.h"
 #include "navigation/MenuEnabling.h"
+#include "navigation/Navigation.h"
 #include "platform/Platform.h"
+#include "prefs/FavouriteCommands.h"
 #include "prefs/Favourites.h"
+#include "prefs/FavouritesState.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
-#include "shell/ZUBwindow.h"
 
 namespace zub {
 

@@ -1,9 +1,10 @@
 #include "prefs/PrefsCommand.h"
 
+#include "captions/CaptionState.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsWin.h"
-#include "widgets/MenuBar1.h"
 #include "shell/ZUBwindow.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 

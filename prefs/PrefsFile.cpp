@@ -2,11 +2,15 @@
 
 #include "prefs/PrefsFile.h"
 
+#include "captions/ArchiveState.h"
+#include "captions/CaptionState.h"
 #include "platform/Platform.h"
 #include "platform/WholeFile.h"
 #include "prefs/FavouriteCommands.h"
+#include "prefs/FavouritesState.h"
 #include "prefs/PrefsFileBytes.h"
 #include "prefs/PrefsLines.h"
+#include "prefs/PrefsState.h"
 #include "shell/ZUBwindow.h"
 
 #include <QDir>

@@ -2,13 +2,16 @@
 
 #include "printing/PrintCommands.h"
 
+#include "captions/CaptionState.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsState.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintLayout.h"
 #include "printing/SavedPicture.h"
+#include "resources/Media.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
-#include "shell/ZUBwindow.h"
 
 #include <QAction>
 

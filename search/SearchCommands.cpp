@@ -3,15 +3,18 @@
 #include "search/SearchCommands.h"
 
 #include "captions/ArchiveFiles.h"
+#include "captions/CaptionState.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsState.h"
+#include "resources/Media.h"
 #include "search/CaptionSearch.h"
 #include "search/ReadAhead.h"
 #include "search/SearchRules.h"
 #include "search/SearchWin.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
 #include "widgets/ProgressWheel.h"
-#include "shell/ZUBwindow.h"
 
 #include <QAction>
 

@@ -1,6 +1,15 @@
 #include "shell/ZUBwindow.h"
 
+#include "captions/ArchiveState.h"
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
+#include "captions/HistoryState.h"
+#include "navigation/LinkState.h"
+#include "prefs/FavouritesState.h"
+#include "prefs/PrefsState.h"
+#include "printing/PrintState.h"
+#include "search/SearchState.h"
+#include "sounds/SoundState.h"
 #include "foundation/Vocabulary.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
@@ -77,7 +86,29 @@ private:
     ZUBwindow* owner_;
 };
 
+struct ZUBwindow::States {
+    ArchiveState archive;
+    CaptionState shown;
+    HistoryState history;
+    LinkState links;
+    SearchState search;
+    PrefsState prefs;
+    FavouritesState favs;
+    SoundState sound;
+    PrintState print;
+};
+
 ZUBwindow::ZUBwindow()
+    : states_(std::make_unique<States>())
+    , archive(states_->archive)
+    , shown(states_->shown)
+    , history(states_->history)
+    , links(states_->links)
+    , search(states_->search)
+    , prefs(states_->prefs)
+    , favs(states_->favs)
+    , sound(states_->sound)
+    , print(states_->print)
 {
     theWindow = this;
     applyWindowSettings();

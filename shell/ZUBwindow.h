@@ -4,7 +4,9 @@
 // own folder.
 //
 // How a subsystem joins the window:
-// - its state is a plain struct declared in its folder and held below;
+// - its state is a plain struct declared in its folder, owned by the window
+//   and reached through the reference below; this header includes no
+//   subsystem header, so a file that uses a state includes its header;
 // - its handlers are free functions in its folder taking the window;
 // - it binds its own controls and menu items in one `wire...` function
 //   (see shell/Wiring.cpp, where that function is called in one line),
@@ -21,19 +23,12 @@
 // ZUBwindow_Events.cpp, the others in ZUBwindow_<Area>.cpp, one line each
 // forwarding to the free function of the same name in the area's folder.
 
-#include "captions/ArchiveState.h"
-#include "captions/CaptionState.h"
-#include "captions/HistoryState.h"
-#include "navigation/LinkState.h"
-#include "prefs/FavouritesState.h"
-#include "prefs/PrefsState.h"
-#include "printing/PrintState.h"
-#include "search/SearchState.h"
-#include "resources/Media.h"
-#include "sounds/SoundState.h"
+#include "foundation/MediaTypes.h" // Picture
 
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -41,6 +36,17 @@ class QPainter;
 class QScrollBar;
 
 namespace zub {
+
+// The subsystems' states; each file that uses one includes its header.
+struct ArchiveState;
+struct CaptionState;
+struct FavouritesState;
+struct HistoryState;
+struct LinkState;
+struct PrefsState;
+struct PrintState;
+struct SearchState;
+struct SoundState;
 
 class CaptionView;
 class MenuBar1;
@@ -53,16 +59,23 @@ public:
     ZUBwindow();
     ~ZUBwindow() override;
 
-    // ---- state, by subsystem ----
-    ArchiveState archive;   // captions/
-    CaptionState shown;     // captions/
-    HistoryState history;   // captions/
-    LinkState links;        // navigation/
-    SearchState search;     // search/
-    PrefsState prefs;       // prefs/
-    FavouritesState favs;   // prefs/
-    SoundState sound;       // sounds/
-    PrintState print;       // printing/
+private:
+    // The storage of the states below, made with the window (ZUBwindow.cpp);
+    // declared first, so it exists before the references are bound to it.
+    struct States;
+    std::unique_ptr<States> states_;
+
+public:
+    // ---- state, by subsystem: the folder and header that declare it ----
+    ArchiveState& archive;  // captions/ArchiveState.h
+    CaptionState& shown;    // captions/CaptionState.h
+    HistoryState& history;  // captions/HistoryState.h
+    LinkState& links;       // navigation/LinkState.h
+    SearchState& search;    // search/SearchState.h
+    PrefsState& prefs;      // prefs/PrefsState.h
+    FavouritesState& favs;  // prefs/FavouritesState.h
+    SoundState& sound;      // sounds/SoundState.h
+    PrintState& print;      // printing/PrintState.h
 
     // ---- controls, in tab order ----
     PictureCanvas* ZUBpanel = nullptr;

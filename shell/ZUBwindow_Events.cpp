@@ -2,14 +2,17 @@
 
 #include "shell/ZUBwindow.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
+#include "foundation/DebugLog.h"
+#include "foundation/Vocabulary.h"
 #include "platform/ImageMemory.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsState.h"
 #include "shell/App.h"
-#include "foundation/DebugLog.h"
+#include "sounds/SoundState.h"
 #include "widgets/PictureCanvas.h"
-#include "foundation/Vocabulary.h"
 
 #include <QCloseEvent>
 #include <QDir>

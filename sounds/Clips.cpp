@@ -2,10 +2,13 @@
 
 #include "sounds/Clips.h"
 
+#include "captions/CaptionState.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsState.h"
 #include "shell/ZUBwindow.h"
 #include "sounds/CaptionTriggers.h"
 #include "sounds/ClipRules.h"
+#include "sounds/SoundState.h"
 
 namespace zub {
 

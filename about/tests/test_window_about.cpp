@@ -6,6 +6,8 @@
 
 #include "about/AboutTexts.h"
 #include "about/AboutWin.h"
+#include "prefs/PrefsState.h"
+#include "sounds/SoundState.h"
 #include "widgets/MenuBar1.h"
 
 #include <QAction>

@@ -3,6 +3,11 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
+#include "prefs/PrefsState.h"
+#include "resources/Media.h"
+#include "search/SearchState.h"
+
 #include <QDir>
 #include <QFile>
 

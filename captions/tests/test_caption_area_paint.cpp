@@ -7,7 +7,10 @@
 #include "PaintCounter.h"
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
+#include "foundation/Vocabulary.h"
+#include "prefs/FavouritesState.h"
 #include "resources/Media.h"
 #include "widgets/PictureCanvas.h"
 

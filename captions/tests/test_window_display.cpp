@@ -3,7 +3,11 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
+#include "captions/HistoryState.h"
+#include "prefs/FavouritesState.h"
+#include "resources/Media.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLabel>

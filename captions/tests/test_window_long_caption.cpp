@@ -5,10 +5,14 @@
 #include "WindowFixture.h"
 
 #include "captions/CaptionBound.h"
+#include "captions/CaptionState.h"
 #include "captions/CaptionText.h"
 #include "captions/DisplayRules.h"
+#include "captions/HistoryState.h"
 #include "navigation/MenuCommands.h"
 #include "prefs/FavouriteCommands.h"
+#include "prefs/FavouritesState.h"
+#include "prefs/PrefsState.h"
 
 namespace zub::test {
 namespace {

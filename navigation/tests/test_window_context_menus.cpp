@@ -4,8 +4,11 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
 #include "navigation/ContextMenus.h"
+#include "prefs/FavouritesState.h"
+#include "prefs/PrefsState.h"
 #include "search/SearchRules.h"
 #include "search/SearchWin.h"
 #include "widgets/PictureCanvas.h"

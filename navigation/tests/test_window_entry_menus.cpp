@@ -5,6 +5,10 @@
 
 #include "MenuFixture.h"
 
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
+#include "foundation/Vocabulary.h"
+#include "prefs/FavouritesState.h"
 #include "widgets/EntryMenu.h"
 
 #include <QApplication>

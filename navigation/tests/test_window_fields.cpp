@@ -2,6 +2,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
 #include "widgets/PictureCanvas.h"
 

@@ -5,8 +5,11 @@
 #include "MenuFixture.h"
 #include "UrlCatcher.h"
 
+#include "captions/CaptionState.h"
+#include "navigation/LinkState.h"
 #include "navigation/MenuCommands.h"
 #include "platform/QtPlatform.h"
+#include "prefs/PrefsState.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QDesktopServices>

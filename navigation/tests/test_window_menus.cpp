@@ -4,7 +4,11 @@
 
 #include "MenuFixture.h"
 
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
+#include "foundation/Vocabulary.h"
 #include "navigation/MenuCommands.h"
+#include "prefs/FavouritesState.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLineEdit>

@@ -1,8 +1,10 @@
 // Keys, picture buttons and number fields driven through the real window.
 
-#include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
+#include "navigation/Navigation.h"
 #include "navigation/NavRules.h"
 #include "widgets/PictureCanvas.h"
 

@@ -7,7 +7,9 @@
 
 #include "MenuFixture.h"
 
+#include "foundation/Vocabulary.h"
 #include "platform/PictFormat.h"
+#include "prefs/FavouritesState.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
 

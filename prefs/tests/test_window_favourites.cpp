@@ -2,8 +2,12 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
+#include "foundation/Vocabulary.h"
 #include "prefs/FavouriteCommands.h"
+#include "prefs/FavouritesState.h"
+#include "resources/Media.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
 

@@ -2,7 +2,11 @@
 
 #include "WindowFixture.h"
 
+#include "captions/ArchiveState.h"
+#include "captions/CaptionState.h"
+#include "prefs/FavouritesState.h"
 #include "prefs/PrefsFileBytes.h"
+#include "prefs/PrefsState.h"
 #include "shell/App.h"
 
 #include <QFile>

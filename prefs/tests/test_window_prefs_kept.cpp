@@ -6,7 +6,9 @@
 #include "FileSizeLimit.h"
 #include "WindowFixture.h"
 
+#include "prefs/FavouritesState.h"
 #include "prefs/PrefsFileBytes.h"
+#include "prefs/PrefsState.h"
 #include "shell/App.h"
 
 #include <QDir>

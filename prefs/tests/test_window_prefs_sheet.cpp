@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
 #include "prefs/PrefsWin.h"
 #include "widgets/MenuBar1.h"

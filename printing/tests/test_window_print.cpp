@@ -4,11 +4,13 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
 #include "platform/PictCodec.h"
+#include "prefs/PrefsState.h"
+#include "printing/PrintCommands.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintLayout.h"
-#include "printing/PrintCommands.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
 

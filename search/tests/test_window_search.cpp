@@ -4,7 +4,9 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "platform/QtPlatform.h"
+#include "prefs/PrefsState.h"
 #include "search/SearchCommands.h"
 #include "search/SearchWin.h"
 #include "widgets/MenuBar1.h"

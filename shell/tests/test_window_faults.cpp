@@ -3,10 +3,13 @@
 
 #include "WindowFixture.h"
 
+#include "captions/ArchiveState.h"
+#include "captions/CaptionState.h"
+#include "foundation/Vocabulary.h"
+#include "prefs/FavouritesState.h"
 #include "shell/App.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
-#include "foundation/Vocabulary.h"
 
 #include <QAction>
 #include <QApplication>

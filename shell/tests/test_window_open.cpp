@@ -3,7 +3,11 @@
 
 #include "WindowFixture.h"
 
+#include "captions/CaptionState.h"
 #include "captions/CaptionView.h"
+#include "prefs/PrefsState.h"
+#include "resources/Media.h"
+#include "sounds/SoundState.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QDir>

@@ -2,6 +2,15 @@
 
 #include "WindowFixture.h"
 
+#include "captions/ArchiveState.h"
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
+#include "navigation/LinkState.h"
+#include "prefs/FavouritesState.h"
+#include "prefs/PrefsState.h"
+#include "printing/PrintState.h"
+#include "resources/Media.h"
+#include "search/SearchState.h"
 #include "shell/App.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"

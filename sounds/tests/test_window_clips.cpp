@@ -2,6 +2,9 @@
 
 #include "WindowFixture.h"
 
+#include "prefs/PrefsState.h"
+#include "sounds/SoundState.h"
+
 namespace zub::test {
 namespace {
 

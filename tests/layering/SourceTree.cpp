@@ -8,10 +8,9 @@ namespace fs = std::filesystem;
 
 namespace layering {
 
-std::vector<Include> readIncludes(const fs::path& root, const std::vector<std::string>& folders)
+std::vector<Line> readLines(const fs::path& root, const std::vector<std::string>& folders)
 {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-    std::vector<Include> found;
+    std::vector<Line> found;
     for (const std::string& folder : folders) {
         if (!fs::is_directory(root / folder))
             continue;
@@ -30,11 +29,21 @@ std::vector<Include> readIncludes(const fs::path& root, const std::vector<std::s
             int number = 0;
             while (std::getline(in, text)) {
                 ++number;
-                std::smatch m;
-                if (std::regex_search(text, m, include))
-                    found.push_back({ fs::relative(path, root).generic_string(), number, m[2], m[1] == "\"" });
+                found.push_back({ fs::relative(path, root).generic_string(), number, text });
             }
         }
+    }
+    return found;
+}
+
+std::vector<Include> readIncludes(const fs::path& root, const std::vector<std::string>& folders)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Include> found;
+    for (const Line& line : readLines(root, folders)) {
+        std::smatch m;
+        if (std::regex_search(line.text, m, include))
+            found.push_back({ line.file, line.number, m[2], m[1] == "\"" });
     }
     return found;
 }

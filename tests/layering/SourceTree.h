@@ -1,6 +1,6 @@
 #pragma once
-// The program's sources as the layering check reads them: every include
-// of every file, and which library each file is built into.
+// The program's sources as the layering check reads them: every line and
+// every include of every file, and which library each file is built into.
 
 #include <filesystem>
 #include <map>
@@ -15,6 +15,16 @@ struct Include {
     std::string target; // as written between the quotes or the angle brackets
     bool quoted = false;
 };
+
+struct Line {
+    std::string file; // relative to the source root
+    int number = 0;
+    std::string text;
+};
+
+// Every line of the .h and .cpp files under `folders` of `root`, leaving
+// out each folder's tests/.
+std::vector<Line> readLines(const std::filesystem::path& root, const std::vector<std::string>& folders);
 
 // Every #include of the .h and .cpp files under `folders` of `root`, leaving
 // out each folder's tests/.

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <regex>
 
 namespace fs = std::filesystem;
 using namespace layering;
@@ -26,14 +26,6 @@ const std::vector<std::string> kFolders = { "platform", "foundation", "resources
                                             "navigation", "search", "prefs", "sounds", "printing",
                                             "about", "shell", "tools" };
 const std::string kWindowHeader = "shell/ZUBwindow.h";
-
-// Until the window holds its states by reference, its header names the
-// subsystems' state structs.
-const std::set<std::string> kWindowStates = { "captions/ArchiveState.h", "captions/CaptionState.h",
-                                              "captions/HistoryState.h", "navigation/LinkState.h",
-                                              "prefs/FavouritesState.h", "prefs/PrefsState.h",
-                                              "printing/PrintState.h", "search/SearchState.h",
-                                              "sounds/SoundState.h" };
 
 std::string folderOf(const std::string& path)
 {
@@ -96,9 +88,47 @@ TEST(Layering, IncludesPointDownTheFolders)
     for (const Include& inc : readIncludes(kRoot, kFolders)) {
         if (!inc.quoted || levelOf(inc.target) < 0 || folderOf(inc.file) == folderOf(inc.target))
             continue;
-        if (inc.file == kWindowHeader && kWindowStates.count(inc.target))
-            continue;
         EXPECT_LE(levelOf(inc.target), levelOf(inc.file)) << where(inc) << ", a folder higher up";
+    }
+}
+
+// The window header sits below the subsystems: it names their states only
+// as declarations, so changing a state rebuilds only the files that use it.
+TEST(Layering, TheWindowHeaderIncludesNoSubsystem)
+{
+    bool seen = false;
+    for (const Include& inc : readIncludes(kRoot, kFolders)) {
+        if (inc.file != kWindowHeader)
+            continue;
+        seen = true;
+        if (inc.quoted) {
+            EXPECT_FALSE(isSubsystem(folderOf(inc.target))) << where(inc);
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
+// The window's methods are all defined in the shell, whatever folder does
+// the work they forward to.
+TEST(Layering, TheWindowsMethodsAreDefinedInTheShell)
+{
+    // A definition starts at the line's beginning, with its return type.
+    static const std::regex definition(R"(^[A-Za-z].*\bZUBwindow::~?\w+\s*\()");
+    int definitions = 0;
+    for (const Line& line : readLines(kRoot, kFolders)) {
+        if (!std::regex_search(line.text, definition))
+            continue;
+        ++definitions;
+        EXPECT_EQ(folderOf(line.file), "shell") << line.file << ":" << line.number << " defines a window method";
+    }
+    EXPECT_GT(definitions, 20);
+    for (const std::string& folder : kFolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
+            const std::string path = fs::relative(entry.path(), kRoot).generic_string();
+            if (entry.path().filename().string().starts_with("ZUBwindow")) {
+                EXPECT_EQ(folderOf(path), "shell") << path;
+            }
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 #include "WindowFixture.h"
 
-#include "shell/App.h"
+#include "captions/CaptionState.h"
 #include "resources/Media.h"
+#include "shell/App.h"
 #include "widgets/MenuBar1.h"
 
 #include <QApplication>

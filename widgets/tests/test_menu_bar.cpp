@@ -1,11 +1,13 @@
 // The menu bar as built, and its items reaching the window's handlers.
 
-#include "navigation/Navigation.h"
 #include "WindowFixture.h"
 
-#include "widgets/EntryMenu.h"
+#include "captions/CaptionState.h"
+#include "captions/HistoryState.h"
 #include "navigation/MenuEnabling.h"
+#include "navigation/Navigation.h"
 #include "navigation/NavRules.h"
+#include "widgets/EntryMenu.h"
 #include "widgets/MenuBar1.h"
 
 #include <QAction>
