@@ -1,4 +1,4 @@
-#include "about/About.h"
+#include "about/AboutCommand.h"
 
 #include "about/AboutWin.h"
 #include "platform/Platform.h"

@@ -109,7 +109,7 @@ void BM_GetCaptionTextWholePanel(benchmark::State& state)
     w->getCaptFile(panel);
     for (auto _ : state)
         for (int c = 1; c <= count; ++c)
-            benchmark::DoNotOptimize(w->getCaptionText(panel, c, 2));
+            benchmark::DoNotOptimize(w->getCaptionText(panel, c, CaptionTextMode::Copy));
     state.SetLabel(where(panel) + ", " + std::to_string(count) + " captions");
     state.counters["per_caption"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -179,7 +179,7 @@ void BM_LongestCaptionVsTextLayout(benchmark::State& state)
     if (!w)
         return;
     const ArchiveFacts& f = archiveFacts();
-    QString plain = w->getCaptionText(f.longestPanel, f.longestCaption, 1);
+    QString plain = w->getCaptionText(f.longestPanel, f.longestCaption, CaptionTextMode::NotesPlain);
     plain.replace(kLineEnd, QChar::LineSeparator);
     PairedTimes times("textlayout");
     int height = 0;

@@ -48,8 +48,8 @@ namespace {
 // Puts the window on a position the way a step does (outside the timing).
 void goTo(ZUBwindow& w, int panel, int caption)
 {
-    w.shown.CurrentPanelNum = panel;
-    w.shown.CurrentCaptNum = caption;
+    w.shown.position.panel = panel;
+    w.shown.position.caption = caption;
     w.DoCurrentPanelCaption();
 }
 
@@ -78,8 +78,8 @@ QString panelGifPath(int panel)
 // before the timing (the floor is decoding and drawing, not finding text).
 double timedFloor(ZUBwindow& w, const QImage& musicnote)
 {
-    const int panel = w.shown.CurrentPanelNum;
-    const int caption = w.shown.CurrentCaptNum;
+    const int panel = w.shown.position.panel;
+    const int caption = w.shown.position.caption;
     const QString line = w.archive.cached(panel).isEmpty() ? captionLineOf(w.getCaptFile(panel), caption)
                                                            : w.archive.captionLine(panel, caption);
     const QString path = panelGifPath(panel);
@@ -108,10 +108,10 @@ void BM_NextCaption(benchmark::State& state)
     const PaintCount captionArea(w->CaptCanv);
     StepTimes steps;
     for (auto _ : state) {
-        if (w->shown.CurrentCaptNum >= count || w->shown.CurrentPanelNum != panel)
+        if (w->shown.position.caption >= count || w->shown.position.panel != panel)
             goTo(*w, panel, 1);
         const double s = timedStep(*w, Qt::Key_Down, captionArea);
-        if (w->shown.CurrentPanelNum != panel || w->shown.CurrentCaptNum < 2) {
+        if (w->shown.position.panel != panel || w->shown.position.caption < 2) {
             state.SkipWithError("Down did not move to the next caption");
             break;
         }
@@ -148,13 +148,13 @@ void BM_NextPanel(benchmark::State& state)
     StepTimes steps;
     PairedTimes floor("floor");
     for (auto _ : state) {
-        if (w->shown.CurrentPanelNum >= kLastPanel)
+        if (w->shown.position.panel >= kLastPanel)
             goTo(*w, 1, 1);
         if (coldFile)
             forgetCaptionFiles(*w);
-        const int before = w->shown.CurrentPanelNum;
+        const int before = w->shown.position.panel;
         const double s = timedStep(*w, Qt::Key_Right, captionArea);
-        if (w->shown.CurrentPanelNum <= before) {
+        if (w->shown.position.panel <= before) {
             state.SkipWithError("Right did not move to the next panel");
             break;
         }

@@ -157,7 +157,7 @@ void BM_SearchNoHit(benchmark::State& state)
         state.SetIterationTime(s);
         times.push_back(s * 1e3);
     }
-    if (w->shown.CurrentPanelNum != 0)
+    if (!w->shown.position.nothingShown())
         state.SkipWithError("the absent term was found");
     state.SetLabel("\"" + kAbsentTerm.toStdString() + "\" over " + std::to_string(kPanelCount) + " panels");
     reportAgainstYardsticks(state, *w, median(times), kAbsentTerm);
@@ -171,7 +171,7 @@ QString phraseFirstIn400(ZUBwindow& w, CaptionSearch& walk)
     const int count = w.numberOfCaptions(400);
     for (int c = 1; c <= count; ++c) {
         const QStringList words =
-            w.getCaptionText(400, c, int(CaptionTextMode::Search)).section(QChar(u'\n'), 0, 0).split(u' ');
+            w.getCaptionText(400, c, CaptionTextMode::Search).section(QChar(u'\n'), 0, 0).split(u' ');
         for (qsizetype i = 0; i + 3 <= words.size(); ++i) {
             const QString phrase = words.mid(i, 3).join(u' ');
             if (phrase.contains(u',') || phrase.size() < 12)
@@ -244,7 +244,7 @@ void BM_SearchEveryCaption(benchmark::State& state)
         state.SetIterationTime(s);
         times.push_back(s * 1e3);
     }
-    if (w->shown.CurrentPanelNum != 0)
+    if (!w->shown.position.nothingShown())
         state.SkipWithError("the absent term was found");
     state.SetLabel("all of \"the\" and \"" + kAbsentTerm.toStdString() + "\": every caption tested");
     reportAgainstYardsticks(state, *w, median(times), QStringLiteral("the"));

@@ -114,8 +114,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(250, w, [w] { prepareSearch(*w); });
     // Panel 1 caption 1 on show, as the Search button would draw it first,
     // and a moment for the user to reach the Search button.
-    w->shown.CurrentPanelNum = 1;
-    w->shown.CurrentCaptNum = 1;
+    w->shown.position.panel = 1;
+    w->shown.position.caption = 1;
     w->DoCurrentPanelCaption();
     settle(userMs);
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     const double rssAfter = residentMb();
     std::printf("first_search_ms=%.3f hit=%d/%d rss_start_mb=%.1f rss_before_mb=%.1f rss_after_mb=%.1f\n", ms,
-                w->shown.CurrentPanelNum, w->shown.CurrentCaptNum, rssStart, rssBefore, rssAfter);
+                w->shown.position.panel, w->shown.position.caption, rssStart, rssBefore, rssAfter);
     std::fflush(stdout);
     // No closing steps: the preferences file stays as the parent wrote it.
     std::_Exit(paints.paints > 0 ? 0 : 4);

@@ -133,13 +133,13 @@ int numberOfCaptions(ZUBwindow& w, int panel)
     return w.archive.NumberOfCaptionsArray[panel];
 }
 
-QString getCaptionText(ZUBwindow& w, int panel, int caption, int mode)
+QString getCaptionText(ZUBwindow& w, int panel, int caption, CaptionTextMode mode)
 {
     const QString file = getCaptFile(w, panel);
     return captionText(captionLineViewFor(w, file, panel, caption), mode, w.prefs.PrefReplaceMusicNote);
 }
 
-QString getCaptionTextHead(ZUBwindow& w, int panel, int caption, int mode, int maxChars)
+QString getCaptionTextHead(ZUBwindow& w, int panel, int caption, CaptionTextMode mode, int maxChars)
 {
     const QString file = getCaptFile(w, panel);
     return captionTextHead(captionLineViewFor(w, file, panel, caption), mode, w.prefs.PrefReplaceMusicNote,

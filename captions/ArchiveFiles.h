@@ -11,6 +11,7 @@
 namespace zub {
 
 class ZUBwindow;
+enum class CaptionTextMode : int; // foundation/Vocabulary.h
 
 // The caption folder beside the program, looked for now; empty when it is
 // not there. Other readers of the archive's files (the search reads ahead
@@ -25,9 +26,9 @@ QString getCaptFile(ZUBwindow& w, int panel);
 void GetCaptNumList(ZUBwindow& w);
 // The panel's caption count from the list; 0 outside the archive.
 int numberOfCaptions(ZUBwindow& w, int panel);
-QString getCaptionText(ZUBwindow& w, int panel, int caption, int mode);
+QString getCaptionText(ZUBwindow& w, int panel, int caption, CaptionTextMode mode);
 // At most maxChars of getCaptionText's first line, in time bounded by them.
-QString getCaptionTextHead(ZUBwindow& w, int panel, int caption, int mode, int maxChars);
+QString getCaptionTextHead(ZUBwindow& w, int panel, int caption, CaptionTextMode mode, int maxChars);
 // Draws the caption `width` pixels wide and keeps its parts as the caption
 // shown (CaptionState).
 Picture DoCaptionGfx(ZUBwindow& w, int panel, int caption, int width, bool numbered);

@@ -13,7 +13,6 @@ namespace zub {
 // The cache's own fields (CaptionFile, prevcaptFilesLoaded) come from
 // CaptionFileCache, so the cache rules work on this state directly.
 struct ArchiveState : CaptionFileCache {
-    QString CurrentCaptFile; // kept for the record; nothing reads it
     QList<int> NumberOfCaptionsArray = QList<int>(kLastPanel + 1, 0);
     QString NumList;
     int RAMusage = 0;

@@ -3,6 +3,8 @@
 // drawing produced (printing and saving draw through it too). Its picture
 // is the caption area's (captions/CaptionView.h).
 
+#include "foundation/Vocabulary.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,9 @@
 namespace zub {
 
 struct CaptionState {
-    int CurrentPanelNum = 0; // 0: nothing shown yet
-    int CurrentCaptNum = 0;
+    // The caption on show: panel (CurrentPanelNum) and caption
+    // (CurrentCaptNum); nothingShown() until the first is shown.
+    Position position;
     QString captionAuthor;
     QString CaptionURL;
     QString currentCaption;

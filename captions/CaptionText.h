@@ -85,6 +85,16 @@ QString captionText(QStringView line, int mode, bool replaceMusicNote);
 // caption's length: what a label needs of a caption of any size.
 QString captionTextHead(QStringView line, int mode, bool replaceMusicNote, qsizetype maxChars);
 
+// The same for the named modes.
+inline QString captionText(QStringView line, CaptionTextMode mode, bool replaceMusicNote)
+{
+    return captionText(line, static_cast<int>(mode), replaceMusicNote);
+}
+inline QString captionTextHead(QStringView line, CaptionTextMode mode, bool replaceMusicNote, qsizetype maxChars)
+{
+    return captionTextHead(line, static_cast<int>(mode), replaceMusicNote, maxChars);
+}
+
 // Strips punctuation (33 characters) from the start (mode 0), the end
 // (mode 1 and above) or both ends (mode 2); negative modes leave the word.
 QString punctTrim(const QString& word, int mode);

@@ -23,11 +23,11 @@ namespace {
 // run and adds the caption to the history.
 void doCurrentCaptGfx(ZUBwindow& w)
 {
-    const int key = captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
-    w.captionView->showCaption(w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false));
+    const int key = captionKey(w.shown.position);
+    w.captionView->showCaption(w.DoCaptionGfx(w.shown.position.panel, w.shown.position.caption, w.CaptCanv->width(), false));
     w.soundsCaption();
     historyInsert(w.history.PrevNumb, w.history.Prevcapt, key,
-                  captionLabel(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.shown.currentCaptPlain, w.favs.PrefsFavCaptLength),
+                  captionLabel(w.shown.position.panel, w.shown.position.caption, w.shown.currentCaptPlain, w.favs.PrefsFavCaptLength),
                   w.history.PrefPrevMax);
 }
 
@@ -35,8 +35,8 @@ void doCurrentCaptGfx(ZUBwindow& w)
 
 void DoCurrentPanelCaption(ZUBwindow& w)
 {
-    if (panelPictureNeeded(w.history.randomcycle, w.shown.CurrentPanelNum))
-        w.ZUBpanel->setBackdrop(w.getPanelPict(w.shown.CurrentPanelNum));
+    if (panelPictureNeeded(w.history.randomcycle, w.shown.position.panel))
+        w.ZUBpanel->setBackdrop(w.getPanelPict(w.shown.position.panel));
     doCurrentCaption(w);
     updatePanelCaptEFs(w);
 }
@@ -44,48 +44,57 @@ void DoCurrentPanelCaption(ZUBwindow& w)
 void doCurrentCaption(ZUBwindow& w)
 {
     doCurrentCaptGfx(w);
-    randomCycleUpkeep(w.history.randomcycle, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum,
+    randomCycleUpkeep(w.history.randomcycle, w.shown.position.panel, w.shown.position.caption,
                       [&w](int panel) { return w.numberOfCaptions(panel); },
                       [](QList<int>& list) { platform().shuffle(list); });
 }
 
+void showStartCaption(ZUBwindow& w)
+{
+    const Position start = startPosition(w.shown.position);
+    if (start == w.shown.position)
+        return;
+    w.shown.position = start;
+    DoCurrentPanelCaption(w);
+}
+
 void RandomPanel(ZUBwindow& w)
 {
-    w.shown.CurrentPanelNum = RandPanNum(platform().random());
-    w.shown.CurrentCaptNum = randCapNum(platform().random(), w.numberOfCaptions(w.shown.CurrentPanelNum));
+    w.shown.position.panel = RandPanNum(platform().random());
+    w.shown.position.caption = randCapNum(platform().random(), w.numberOfCaptions(w.shown.position.panel));
     DoCurrentPanelCaption(w);
 }
 
 void randomCaption(ZUBwindow& w)
 {
     const Position target = randomCaptionTarget(
-        { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum }, w.history.randomcycle,
+        w.shown.position, w.history.randomcycle,
         [&w](int panel) { return w.numberOfCaptions(panel); }, [] { return platform().random(); });
-    w.shown.CurrentPanelNum = target.panel;
-    w.shown.CurrentCaptNum = target.caption;
+    w.shown.position.panel = target.panel;
+    w.shown.position.caption = target.caption;
     DoCurrentPanelCaption(w);
     ZUBwindow::focusAndSelect(w.CaptNoEF);
 }
 
 void updatePanelCaptEFs(ZUBwindow& w)
 {
-    const int count = w.numberOfCaptions(w.shown.CurrentPanelNum);
-    w.PanelNoEF->setText(QString::number(w.shown.CurrentPanelNum));
-    w.CaptNoEF->setText(QString::number(w.shown.CurrentCaptNum));
+    const int count = w.numberOfCaptions(w.shown.position.panel);
+    w.PanelNoEF->setText(QString::number(w.shown.position.panel));
+    w.CaptNoEF->setText(QString::number(w.shown.position.caption));
     w.CaptTotal->setText(captionTotalText(count));
 
-    const NavButtons pan = panelButtons(w.shown.CurrentPanelNum);
+    const NavButtons pan = panelButtons(w.shown.position.panel);
     w.PanOneBut->setVisible(pan.one);
     w.PanPrevBut->setVisible(pan.prev);
     w.PanNextBut->setVisible(pan.next);
     w.PanLastBut->setVisible(pan.last);
-    const NavButtons cap = captionButtons(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, count);
+    const NavButtons cap = captionButtons(w.shown.position.panel, w.shown.position.caption, count);
     w.CapOneBut->setVisible(cap.one);
     w.CapPrevBut->setVisible(cap.prev);
     w.CapNextBut->setVisible(cap.next);
     w.CapLastBut->setVisible(cap.last);
 
-    w.favbutton->setBackdrop(isFavourite(w.favs.FavNumb, captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum))
+    w.favbutton->setBackdrop(isFavourite(w.favs.FavNumb, captionKey(w.shown.position))
                                ? media::favoriteSub()
                                : media::favoriteAdd());
     w.favbutton->setEnabled(true);

@@ -14,6 +14,9 @@ void DoCurrentPanelCaption(ZUBwindow& w);
 void doCurrentCaption(ZUBwindow& w);
 // The number fields, the caption total and the buttons for the position.
 void updatePanelCaptEFs(ZUBwindow& w);
+// Shows the start caption (caption 1 of panel 1) when nothing is shown yet,
+// as the print and search commands begin; otherwise does nothing.
+void showStartCaption(ZUBwindow& w);
 // A random panel with a random caption of it.
 void RandomPanel(ZUBwindow& w);
 // Another caption of the panel shown, from its random cycle; the caption

@@ -114,8 +114,7 @@ int randCapNum(double r, int captionCount)
 Position randomCaptionTarget(Position current, const QList<int>& randomcycle,
                              const CaptionCountFn& count, const RandomFn& random)
 {
-    if (current.panel == 0)
-        current = {1, 1};
+    current = startPosition(current);
     if (randomcycle.size() >= 2 && randomcycle.at(0) == current.panel)
         return {current.panel, randomcycle.at(1)};
 

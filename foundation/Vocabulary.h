@@ -41,8 +41,23 @@ constexpr bool panelExists(int panel)
 struct Position {
     int panel = 0;
     int caption = 0;
+    constexpr bool nothingShown() const { return panel == 0; }
     friend bool operator==(const Position&, const Position&) = default;
 };
+
+// The start rule. A command that works on the caption shown (printing,
+// searching, the preferences' redraw, the number fields, the steps, a
+// random caption) starts, with nothing shown yet, at caption 1 of panel 1;
+// one that only acts on it (favourites, Save as PICT) then does nothing,
+// testing nothingShown() itself. With `emptyPanel` StartsOver, as the
+// preferences' redraw has it, a caption 0 shown (of a panel without
+// captions) counts as nothing shown too.
+enum class EmptyPanel { Stays, StartsOver };
+constexpr Position startPosition(Position shown, EmptyPanel emptyPanel = EmptyPanel::Stays)
+{
+    const bool startOver = shown.nothingShown() || (emptyPanel == EmptyPanel::StartsOver && shown.caption == 0);
+    return startOver ? Position { kFirstPanel, 1 } : shown;
+}
 
 // A caption key: panel * 1000 + caption, as favourites and the history
 // keep them and the preferences file writes them (six digits).

@@ -39,7 +39,7 @@ QString itemText(const QAction* hitItem)
 
 QString favouritesItem(const ZUBwindow& w)
 {
-    return favouritesItemText(w.favs.FavNumb, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+    return favouritesItemText(w.favs.FavNumb, w.shown.position.panel, w.shown.position.caption);
 }
 
 void searchFor(ZUBwindow& w, const QString& terms, SearchPart part)
@@ -59,10 +59,10 @@ bool captionCommand(ZUBwindow& w, const ContextDecision& d)
         platform().setClipboardText(w.shown.currentCaptPlain);
         return true;
     case ContextAction::Favourites:
-        FavsAdd(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+        FavsAdd(w, w.shown.position.panel, w.shown.position.caption);
         return true;
     case ContextAction::Save:
-        if (w.shown.CurrentPanelNum > 0)
+        if (!w.shown.position.nothingShown())
             w.SaveGraphicsFile();
         return true;
     default:

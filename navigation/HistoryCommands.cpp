@@ -1,11 +1,12 @@
 // The Previous menu's handler.
 
-#include "navigation/Navigation.h"
+#include "navigation/HistoryCommands.h"
 
 #include "captions/CaptionState.h"
 #include "captions/HistoryState.h"
 #include "foundation/Vocabulary.h"
 #include "navigation/HistoryMoves.h"
+#include "navigation/Steps.h"
 #include "shell/ZUBwindow.h"
 
 #include <QLineEdit>
@@ -15,7 +16,7 @@ namespace zub {
 bool _PrevEntry_Action(ZUBwindow& w, int index)
 {
     const std::optional<int> target =
-        historyTarget(w.history.PrevNumb, captionKey(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum), index);
+        historyTarget(w.history.PrevNumb, captionKey(w.shown.position), index);
     if (!target)
         return false;
     const Position to = positionOfKey(*target);

@@ -1,12 +1,13 @@
 // Following the submitter's link, copying the caption, and their wiring.
 
-#include "navigation/MenuCommands.h"
+#include "navigation/LinkCopyCommands.h"
 
 #include "captions/CaptionState.h"
 #include "captions/DisplayRules.h"
 #include "navigation/LinkCommands.h"
 #include "navigation/LinkState.h"
 #include "navigation/MenuEnabling.h"
+#include "navigation/MenuEntries.h"
 #include "shell/ZUBwindow.h"
 #include "widgets/PictureCanvas.h"
 
@@ -18,14 +19,13 @@ namespace {
 
 bool somethingShown(const ZUBwindow& w)
 {
-    return !(w.shown.CurrentPanelNum == 0 && w.shown.CurrentCaptNum == 0);
+    return !w.shown.position.nothingShown();
 }
 
 // The caption with its submitter line, as both copy commands put it.
 QString wholeCaption(ZUBwindow& w)
 {
-    return wholeCaptionText(w.getCaptionText(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum,
-                                             static_cast<int>(CaptionTextMode::Copy)));
+    return wholeCaptionText(w.getCaptionText(w.shown.position.panel, w.shown.position.caption, CaptionTextMode::Copy));
 }
 
 } // namespace

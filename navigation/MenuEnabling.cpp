@@ -50,8 +50,7 @@ MenuEnabling itemStates(const MenuState& state)
         }
     }
 
-    const bool somethingShown = !(state.shown.panel == 0 && state.shown.caption == 0);
-    if (!somethingShown)
+    if (state.shown.nothingShown())
         return out;
     // A link with no form that may leave the program is not offered.
     if (state.CaptionURL.contains(QStringLiteral("http://"), Qt::CaseInsensitive))

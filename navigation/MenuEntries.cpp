@@ -1,6 +1,6 @@
 // The menu enabling: item states and the entries of Favorites and Previous.
 
-#include "navigation/MenuCommands.h"
+#include "navigation/MenuEntries.h"
 
 #include "captions/CaptionState.h"
 #include "captions/HistoryState.h"
@@ -83,7 +83,7 @@ void Event_EnableMenuItems(ZUBwindow& w)
             it->action->setEnabled(it->autoEnable);
 
     MenuState state;
-    state.shown = { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum };
+    state.shown = w.shown.position;
     state.FavNumb = w.favs.FavNumb;
     state.PrevNumb = w.history.PrevNumb;
     state.CaptionURL = w.shown.CaptionURL;

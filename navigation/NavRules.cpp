@@ -60,11 +60,11 @@ int keepCaptionWithin(int caption, int panel, const CaptionCountFn& count)
 
 Position step(Step s, Position p, const CaptionCountFn& count)
 {
-    const bool nothingShown = p.panel == 0;
+    const bool nothingShown = p.nothingShown();
     switch (s) {
     case Step::NextCaption:
         if (nothingShown)
-            return {1, 1};
+            return startPosition(p);
         if (p.caption + 1 <= count(p.panel))
             return {p.panel, p.caption + 1};
         if (p.panel + 1 > kLastPanel)
@@ -73,7 +73,7 @@ Position step(Step s, Position p, const CaptionCountFn& count)
 
     case Step::PrevCaption:
         if (nothingShown)
-            return {1, 1};
+            return startPosition(p);
         if (p.caption - 1 >= 1)
             return {p.panel, p.caption - 1};
         if (p.panel - 1 < 1)
@@ -93,7 +93,7 @@ Position step(Step s, Position p, const CaptionCountFn& count)
 
     case Step::NextPanel: {
         if (nothingShown)
-            return {1, 1};
+            return startPosition(p);
         int panel = skipUp(p.panel + 1);
         if (panel > kLastPanel)
             panel = kLastPanel;
@@ -102,7 +102,7 @@ Position step(Step s, Position p, const CaptionCountFn& count)
 
     case Step::PrevPanel: {
         if (nothingShown)
-            return {1, 1};
+            return startPosition(p);
         int panel = skipDown(p.panel - 1);
         if (panel < 1)
             panel = 1;

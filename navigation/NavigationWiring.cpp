@@ -1,11 +1,15 @@
 // Binds the navigation controls and menu items to their handlers.
 
-#include "navigation/Navigation.h"
+#include "navigation/NavigationWiring.h"
 
+#include "navigation/HistoryCommands.h"
+#include "navigation/MenuEntries.h"
+#include "navigation/NumberFields.h"
+#include "navigation/Steps.h"
 #include "platform/KeyCodes.h"
+#include "shell/ZUBwindow.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureCanvas.h"
-#include "shell/ZUBwindow.h"
 
 #include <QAction>
 #include <QApplication>

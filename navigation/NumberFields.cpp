@@ -1,10 +1,11 @@
 // The panel and caption number fields.
 
-#include "navigation/Navigation.h"
+#include "navigation/NumberFields.h"
 
 #include "captions/CaptionState.h"
 #include "foundation/Vocabulary.h"
 #include "navigation/NavRules.h"
+#include "navigation/Steps.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "shell/ZUBwindow.h"
@@ -32,18 +33,15 @@ bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key)
         return true;
     if (key != QString(QChar(keycode::Tab)) && key != QString(kLineEnd))
         return false;
-    if (w.shown.CurrentPanelNum == 0) {
-        w.shown.CurrentPanelNum = 1;
-        w.shown.CurrentCaptNum = 1;
-    }
+    w.shown.position = startPosition(w.shown.position);
     const int n = readAsNumber(w.PanelNoEF->text());
     if (panelNumberRefused(n)) {
-        refuse(w.PanelNoEF, w.shown.CurrentPanelNum);
+        refuse(w.PanelNoEF, w.shown.position.panel);
         return true;
     }
-    if (n != w.shown.CurrentPanelNum) {
-        w.shown.CurrentPanelNum = n;
-        w.shown.CurrentCaptNum = 1;
+    if (n != w.shown.position.panel) {
+        w.shown.position.panel = n;
+        w.shown.position.caption = 1;
         w.CaptNoEF->setText(QStringLiteral("1"));
         w.ZUBpanel->setBackdrop(w.getPanelPict(n));
         w.doCurrentCaption();
@@ -61,15 +59,12 @@ bool CaptNoEF_KeyDown(ZUBwindow& w, const QString& key)
         && key != QString(QChar(keycode::LineFeed)))
         return false;
     const int n = readAsNumber(w.CaptNoEF->text());
-    if (w.shown.CurrentPanelNum == 0) {
-        w.shown.CurrentPanelNum = 1;
-        w.shown.CurrentCaptNum = 1;
-    }
-    if (captionNumberRefused(n, w.numberOfCaptions(w.shown.CurrentPanelNum))) {
-        refuse(w.CaptNoEF, w.shown.CurrentCaptNum);
+    w.shown.position = startPosition(w.shown.position);
+    if (captionNumberRefused(n, w.numberOfCaptions(w.shown.position.panel))) {
+        refuse(w.CaptNoEF, w.shown.position.caption);
         return true;
     }
-    w.shown.CurrentCaptNum = n;
+    w.shown.position.caption = n;
     w.DoCurrentPanelCaption();
     ZUBwindow::focusAndSelect(w.PanelNoEF);
     return true;

@@ -1,6 +1,6 @@
 // The key table and the picture buttons: the ten navigation steps.
 
-#include "navigation/Navigation.h"
+#include "navigation/Steps.h"
 
 #include "captions/CaptionState.h"
 #include "navigation/NavRules.h"
@@ -25,7 +25,7 @@ void performStep(ZUBwindow& w, Step s)
         w.randomCaption();
         return;
     }
-    const Position next = step(s, { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum },
+    const Position next = step(s, w.shown.position,
                                [&w](int panel) { return w.numberOfCaptions(panel); });
     goToCaption(w, next.panel, next.caption);
 }
@@ -34,8 +34,8 @@ void performStep(ZUBwindow& w, Step s)
 
 void goToCaption(ZUBwindow& w, int panel, int caption)
 {
-    w.shown.CurrentPanelNum = panel;
-    w.shown.CurrentCaptNum = caption;
+    w.shown.position.panel = panel;
+    w.shown.position.caption = caption;
     w.DoCurrentPanelCaption();
     ZUBwindow::focusAndSelect(w.CaptNoEF);
 }

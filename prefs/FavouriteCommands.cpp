@@ -2,7 +2,7 @@
 #include "captions/CaptionState.h"
 #include "captions/DisplayRules.h"
 #include "navigation/MenuEnabling.h"
-#include "navigation/Navigation.h"
+#include "navigation/Steps.h"
 #include "platform/Platform.h"
 #include "prefs/FavouriteCommands.h"
 #include "prefs/Favourites.h"
@@ -19,8 +19,7 @@ QString favouriteLabel(ZUBwindow& w, int panel, int caption)
     // more tells whether the text goes on.
     const int length = w.favs.PrefsFavCaptLength;
     return captionLabel(panel, caption,
-                        w.getCaptionTextHead(panel, caption, static_cast<int>(CaptionTextMode::Copy),
-                                             length < 0 ? 0 : length + 1),
+                        w.getCaptionTextHead(panel, caption, CaptionTextMode::Copy, length < 0 ? 0 : length + 1),
                         length);
 }
 
@@ -43,15 +42,15 @@ void FavsAdd(ZUBwindow& w, int panel, int caption)
 
 bool favbutton_MouseDown(ZUBwindow& w, int, int)
 {
-    FavsAdd(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+    FavsAdd(w, w.shown.position.panel, w.shown.position.caption);
     return false;
 }
 
 bool _favEntry_Action(ZUBwindow& w, int index)
 {
     if (index == 0) {
-        if (w.shown.CurrentPanelNum > 0)
-            FavsAdd(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum);
+        if (!w.shown.position.nothingShown())
+            FavsAdd(w, w.shown.position.panel, w.shown.position.caption);
         return false;
     }
     const std::optional<int> key = favouriteKeyAt(w.favs.FavNumb, index);

@@ -52,7 +52,7 @@ void removeFavourite(FavouriteLists lists, int i)
 
 FavToggle toggleFavourite(FavouriteLists lists, Position at, const FavToggleCalls& calls)
 {
-    if (at.panel == 0)
+    if (at.nothingShown())
         return FavToggle::NothingShown;
     const int key = captionKey(at);
     const int i = favouriteIndex(lists.FavNumb, key);

@@ -12,14 +12,11 @@ namespace zub {
 
 namespace {
 
-// A caption is drawn in the new settings; with nothing shown yet, the
-// first caption of the first panel.
+// A caption is drawn in the new settings: the one shown, or where the
+// start rule puts it.
 void redrawInNewSettings(ZUBwindow& w)
 {
-    if (w.shown.CurrentPanelNum == 0 || w.shown.CurrentCaptNum == 0) {
-        w.shown.CurrentPanelNum = kFirstPanel;
-        w.shown.CurrentCaptNum = 1;
-    }
+    w.shown.position = startPosition(w.shown.position, EmptyPanel::StartsOver);
     w.DoCurrentPanelCaption();
 }
 

@@ -42,8 +42,8 @@ PrefsData currentPrefs(const ZUBwindow& w)
     data.prefRemWinSize = w.prefs.prefRemWinSize;
     data.windowHeight = w.windowHeight();
     data.prefRemcaption = w.prefs.prefRemcaption;
-    data.panel = w.shown.CurrentPanelNum;
-    data.caption = w.shown.CurrentCaptNum;
+    data.panel = w.shown.position.panel;
+    data.caption = w.shown.position.caption;
     data.CurrentFont = w.prefs.CurrentFont;
     data.CurrentSize = w.prefs.CurrentSize;
     data.unusedLines = w.prefs.unusedLines;
@@ -61,8 +61,8 @@ void applyPrefs(ZUBwindow& w, const PrefsData& data)
     w.prefs.prefShowURL = data.prefShowURL;
     w.prefs.prefRemWinSize = data.prefRemWinSize;
     w.prefs.prefRemcaption = data.prefRemcaption;
-    w.shown.CurrentPanelNum = data.panel;
-    w.shown.CurrentCaptNum = data.caption;
+    w.shown.position.panel = data.panel;
+    w.shown.position.caption = data.caption;
     w.prefs.CurrentFont = data.CurrentFont;
     w.prefs.CurrentSize = data.CurrentSize;
     w.prefs.unusedLines = data.unusedLines;

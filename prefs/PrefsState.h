@@ -12,7 +12,6 @@ namespace zub {
 struct PrefsState {
     QString CurrentFont = kDefaultFont;
     int CurrentSize = kDefaultFontSize;
-    bool debugOn = false;
     bool PrefReplaceMusicNote = false;
     bool prefSounds = true;
     bool prefRemcaption = false;

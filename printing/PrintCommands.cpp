@@ -3,6 +3,7 @@
 #include "printing/PrintCommands.h"
 
 #include "captions/CaptionState.h"
+#include "captions/DisplayRefresh.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
 #include "printing/PrintDialog.h"
@@ -19,16 +20,6 @@ namespace zub {
 
 namespace {
 
-// The print commands begin at panel 1, caption 1 when nothing is shown.
-void showFirstCaptionIfNothingShown(ZUBwindow& w)
-{
-    if (w.shown.CurrentPanelNum != 0)
-        return;
-    w.shown.CurrentPanelNum = kFirstPanel;
-    w.shown.CurrentCaptNum = 1;
-    w.DoCurrentPanelCaption();
-}
-
 // The narrowest page that prints: the panel picture's area.
 int narrowestPage(const ZUBwindow& w)
 {
@@ -39,7 +30,7 @@ int narrowestPage(const ZUBwindow& w)
 
 void PrintSpecial(ZUBwindow& w, int panel, int first, int last, int options)
 {
-    const int shownPanel = w.shown.CurrentPanelNum;
+    const int shownPanel = w.shown.position.panel;
     PrintJob job { panel, first, last, options, w.numberOfCaptions(shownPanel), {}, {} };
     job.loadPanelPicture = [&w, shownPanel] {
         const Picture picture = w.getPanelPict(shownPanel);
@@ -54,14 +45,14 @@ void PrintSpecial(ZUBwindow& w, int panel, int first, int last, int options)
 void SaveGraphicsFile(ZUBwindow& w)
 {
     // With nothing shown there is nothing to save (and no caption file to read).
-    if (w.shown.CurrentPanelNum < kFirstPanel)
+    if (w.shown.position.nothingShown())
         return;
-    const Picture caption = w.DoCaptionGfx(w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.CaptCanv->width(), false);
-    const Picture panel = w.getPanelPict(w.shown.CurrentPanelNum);
+    const Picture caption = w.DoCaptionGfx(w.shown.position.panel, w.shown.position.caption, w.CaptCanv->width(), false);
+    const Picture panel = w.getPanelPict(w.shown.position.panel);
     const Picture rights = media::Copywrongwhite();
     SavedPictureParts parts;
-    parts.panel = w.shown.CurrentPanelNum;
-    parts.caption = w.shown.CurrentCaptNum;
+    parts.panel = w.shown.position.panel;
+    parts.caption = w.shown.position.caption;
     parts.panelPicture = panel ? *panel : QImage();
     parts.captionPicture = caption ? *caption : QImage();
     parts.rightsPicture = rights ? *rights : QImage();
@@ -84,10 +75,10 @@ bool _FilePrintSetup_Action(ZUBwindow& w)
 
 bool _FilePrintwithOptions_Action(ZUBwindow& w)
 {
-    showFirstCaptionIfNothingShown(w);
+    showStartCaption(w);
     {
-        PrintDialog sheet(w.print, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum,
-                          w.numberOfCaptions(w.shown.CurrentPanelNum), &w);
+        PrintDialog sheet(w.print, w.shown.position.panel, w.shown.position.caption,
+                          w.numberOfCaptions(w.shown.position.panel), &w);
         platform().showSheet(sheet);
     }
     if (w.print.printGo)
@@ -98,8 +89,8 @@ bool _FilePrintwithOptions_Action(ZUBwindow& w)
 
 bool _FilePrintthisPanelCaption_Action(ZUBwindow& w)
 {
-    showFirstCaptionIfNothingShown(w);
-    PrintSpecial(w, w.shown.CurrentPanelNum, w.shown.CurrentCaptNum, w.shown.CurrentCaptNum, kPrintEverything);
+    showStartCaption(w);
+    PrintSpecial(w, w.shown.position.panel, w.shown.position.caption, w.shown.position.caption, kPrintEverything);
     return false;
 }
 

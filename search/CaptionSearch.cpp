@@ -264,7 +264,7 @@ std::optional<Position> CaptionSearch::findInUtf16(const SearchQuery& query, con
         const int count = archive_.captionCount(p);
         for (int c = p == query.start.panel ? std::max(query.start.caption, 1) : 1; c <= count; ++c) {
             const QStringList t =
-                captionText(lines.value(c - 1), static_cast<int>(CaptionTextMode::Search), false).split(kLineEnd);
+                captionText(lines.value(c - 1), CaptionTextMode::Search, false).split(kLineEnd);
             const QString searched = (query.captions ? t.value(0) : QString())
                 + (query.authors ? t.value(1) : QString()) + (query.links ? t.value(2) : QString());
             if (holds(foldCase(searched), query.all))

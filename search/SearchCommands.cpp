@@ -4,6 +4,7 @@
 
 #include "captions/ArchiveFiles.h"
 #include "captions/CaptionState.h"
+#include "captions/DisplayRefresh.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
 #include "resources/Media.h"
@@ -34,14 +35,10 @@ CaptionSearch& walkCache(ZUBwindow& w)
     return *w.search.walk;
 }
 
-// The new-search sequence: with nothing shown, panel 1 caption 1 first.
+// The new-search sequence: the start caption first.
 void newSearch(ZUBwindow& w)
 {
-    if (w.shown.CurrentPanelNum == 0) {
-        w.shown.CurrentPanelNum = kFirstPanel;
-        w.shown.CurrentCaptNum = 1;
-        w.DoCurrentPanelCaption();
-    }
+    showStartCaption(w);
     searchThroughSheet(w);
 }
 
@@ -68,7 +65,7 @@ void noHitSound(ZUBwindow& w)
 
 void goSearch(ZUBwindow& w)
 {
-    const Position current{ w.shown.CurrentPanelNum, w.shown.CurrentCaptNum };
+    const Position current = w.shown.position;
     const bool afterCurrent = w.search.searchStart != kStartBeginning && w.search.searchStart != kStartPanel;
     SearchQuery query;
     query.terms = searchTermList(w.search.searchTerms);
@@ -89,8 +86,8 @@ void goSearch(ZUBwindow& w)
     platform().longWorkDone();
 
     if (hit) {
-        w.shown.CurrentPanelNum = hit->panel;
-        w.shown.CurrentCaptNum = hit->caption;
+        w.shown.position.panel = hit->panel;
+        w.shown.position.caption = hit->caption;
         w.DoCurrentPanelCaption();
         w.SearchMore->setEnabled(true);
         w.SearchMore->show();
@@ -106,7 +103,7 @@ void goSearch(ZUBwindow& w)
 
 void searchThroughSheet(ZUBwindow& w)
 {
-    SearchWin sheet(w.search, { w.shown.CurrentPanelNum, w.shown.CurrentCaptNum }, w.prefs.PrefReplaceMusicNote, &w);
+    SearchWin sheet(w.search, w.shown.position, w.prefs.PrefReplaceMusicNote, &w);
     platform().showSheet(sheet);
     if (w.search.searchGo)
         w.goSearch();

@@ -1,9 +1,9 @@
 #include "shell/Wiring.h"
 
-#include "about/About.h"
+#include "about/AboutCommand.h"
 #include "navigation/ContextMenus.h"
-#include "navigation/MenuCommands.h"
-#include "navigation/Navigation.h"
+#include "navigation/LinkCopyCommands.h"
+#include "navigation/NavigationWiring.h"
 #include "prefs/FavouriteCommands.h"
 #include "prefs/PrefsCommand.h"
 #include "printing/PrintCommands.h"

@@ -37,6 +37,8 @@ class QScrollBar;
 
 namespace zub {
 
+enum class CaptionTextMode : int; // foundation/Vocabulary.h
+
 // The subsystems' states; each file that uses one includes its header.
 struct ArchiveState;
 struct CaptionState;
@@ -128,9 +130,9 @@ public:
     QString getCaptFile(int panel);
     void GetCaptNumList();
     int numberOfCaptions(int panel);
-    QString getCaptionText(int panel, int caption, int mode);
+    QString getCaptionText(int panel, int caption, CaptionTextMode mode);
     // At most maxChars of getCaptionText's first line, in time bounded by them.
-    QString getCaptionTextHead(int panel, int caption, int mode, int maxChars);
+    QString getCaptionTextHead(int panel, int caption, CaptionTextMode mode, int maxChars);
     Picture DoCaptionGfx(int panel, int caption, int width, bool numbered);
     // captions/: the display refresh and random picks
     void DoCurrentPanelCaption();

@@ -11,12 +11,12 @@ QString ZUBwindow::getCaptFile(int panel) { return zub::getCaptFile(*this, panel
 void ZUBwindow::GetCaptNumList() { zub::GetCaptNumList(*this); }
 int ZUBwindow::numberOfCaptions(int panel) { return zub::numberOfCaptions(*this, panel); }
 
-QString ZUBwindow::getCaptionText(int panel, int caption, int mode)
+QString ZUBwindow::getCaptionText(int panel, int caption, CaptionTextMode mode)
 {
     return zub::getCaptionText(*this, panel, caption, mode);
 }
 
-QString ZUBwindow::getCaptionTextHead(int panel, int caption, int mode, int maxChars)
+QString ZUBwindow::getCaptionTextHead(int panel, int caption, CaptionTextMode mode, int maxChars)
 {
     return zub::getCaptionTextHead(*this, panel, caption, mode, maxChars);
 }

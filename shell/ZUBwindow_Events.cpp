@@ -27,13 +27,13 @@ namespace {
 
 // One line, the start date and time; a folder we cannot write to is no
 // reason to stop the start.
-bool writeDebugLog(const QString& stamp)
+void writeDebugLog(const QString& stamp)
 {
     const QFileInfo debugFolder(QDir(applicationFolder()).filePath(QStringLiteral("debug")));
     if (!debugFolder.isDir())
-        return false;
-    return writeLogFile(QDir(debugFolder.absoluteFilePath()).filePath(QStringLiteral("ZUB_log.txt")),
-                        (stamp + kLineEnd).toUtf8());
+        return;
+    writeLogFile(QDir(debugFolder.absoluteFilePath()).filePath(QStringLiteral("ZUB_log.txt")),
+                 (stamp + kLineEnd).toUtf8());
 }
 
 } // namespace
@@ -43,14 +43,13 @@ void ZUBwindow::Event_Open()
     const double now = platform().nowSeconds();
     const QString stamp = platform().sqlDateTime();
     sound.SoundsLastTime = now;
-    if (writeDebugLog(stamp))
-        prefs.debugOn = true;
+    writeDebugLog(stamp);
     GetCaptNumList();
     PrefsLoad();
     if (prefs.prefRemcaption) {
         DoCurrentPanelCaption();
         focusAndSelect(CaptNoEF);
-    } else if (shown.CurrentPanelNum < 1) {
+    } else if (shown.position.nothingShown()) {
         auto picture = std::make_shared<QImage>(CaptCanv->width(), CaptCanv->height(), QImage::Format_RGB32);
         mapPagesNow(*picture);
         picture->fill(Qt::white);

@@ -2,7 +2,7 @@
 
 #include "shell/ZUBwindow.h"
 
-#include "navigation/Navigation.h"
+#include "navigation/Steps.h"
 
 namespace zub {
 

@@ -87,7 +87,7 @@ void SoundsQuit(ZUBwindow& w)
 
 void soundsCaption(ZUBwindow& w)
 {
-    const ShownCaption caption{ w.shown.CurrentPanelNum, w.shown.currentCaptPlain, w.shown.currentCaption,
+    const ShownCaption caption{ w.shown.position.panel, w.shown.currentCaptPlain, w.shown.currentCaption,
                                 w.shown.CurrentCaptSubmitter };
     CaptionSoundState state{ w.sound.SoundsLastTime, w.sound.SoundsLastSnd };
     const bool playing = w.sound.currentSound && w.sound.currentSound->isPlaying();

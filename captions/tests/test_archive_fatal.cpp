@@ -60,8 +60,8 @@ QByteArray counts(int length)
 
 void showPanel(ZUBwindow& w, int panel)
 {
-    w.shown.CurrentPanelNum = panel;
-    w.shown.CurrentCaptNum = 1;
+    w.shown.position.panel = panel;
+    w.shown.position.caption = 1;
     w.DoCurrentPanelCaption();
 }
 
@@ -124,7 +124,7 @@ TEST(CountListOfLetters, EveryPanelHasNoCaptionsAndNothingHangs)
     for (const QString& key : { QStringLiteral("\x1f"), QStringLiteral("\x1e"), QStringLiteral(" "), QStringLiteral("\\"),
                                QStringLiteral("\x0c"), QStringLiteral("\x04"), QStringLiteral("\x1d") })
         w->globalKeyDown(key);
-    EXPECT_GE(w->shown.CurrentPanelNum, 1);
+    EXPECT_GE(w->shown.position.panel, 1);
     delete w;
     media::resetForTest();
 }

@@ -154,7 +154,7 @@ TEST_P(CaptionAreaPaint, AStepRepaintsTheFavouriteButtonOnlyWhenItsPictureChange
     PaintCounter favourite(window->favbutton);
     QTest::keyClick(window, Qt::Key_Down);
     settle();
-    ASSERT_EQ(window->shown.CurrentCaptNum, 2);
+    ASSERT_EQ(window->shown.position.caption, 2);
     EXPECT_EQ(favourite.paints, 0);
 
     window->favs.FavNumb.append(captionKey(7, 2));

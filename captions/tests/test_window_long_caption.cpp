@@ -9,7 +9,7 @@
 #include "captions/CaptionText.h"
 #include "captions/DisplayRules.h"
 #include "captions/HistoryState.h"
-#include "navigation/MenuCommands.h"
+#include "navigation/LinkCopyCommands.h"
 #include "prefs/FavouriteCommands.h"
 #include "prefs/FavouritesState.h"
 #include "prefs/PrefsState.h"

@@ -114,7 +114,7 @@ const QStringList kCommandsAdd { "Copy Caption", "Add to Favorites", "Save as PI
 
 TEST_F(ContextMenus, NothingShownOffersTheThreeCommandsWhichDoLittle)
 {
-    ASSERT_EQ(window->shown.CurrentPanelNum, 0);
+    ASSERT_EQ(window->shown.position.panel, 0);
     EXPECT_EQ(panelMenu(), kCommandsAdd);
     EXPECT_EQ(captionMenu(100, 20), kCommandsAdd);
     platform.clipboard = QStringLiteral("left over");
@@ -124,7 +124,7 @@ TEST_F(ContextMenus, NothingShownOffersTheThreeCommandsWhichDoLittle)
     EXPECT_EQ(window->favs.FavNumb, QList<int> { 0 });
     chooseOnPanel("Save as PICT");
     EXPECT_TRUE(QDir(bundle->desktopFolder()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(window->shown.CurrentPanelNum, 0) << "no move to panel 1";
+    EXPECT_EQ(window->shown.position.panel, 0) << "no move to panel 1";
 }
 
 TEST_F(ContextMenus, CaptionItemsFollowTheEntryUnderThePointer)
@@ -264,7 +264,7 @@ TEST_P(ContextSearch, OpensTheSheetWithTheWordAndOnePart)
     EXPECT_EQ(ticks, (QList<bool> { c.captions, c.submitters, c.links }));
     EXPECT_EQ(window->search.searchTerms, QString::fromUtf8(c.terms)) << "kept though cancelled";
     EXPECT_FALSE(window->search.SearchAnd) << "untouched";
-    EXPECT_EQ(window->shown.CurrentPanelNum, 5) << "no search after cancel";
+    EXPECT_EQ(window->shown.position.panel, 5) << "no search after cancel";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,8 +284,8 @@ TEST_F(ContextMenus, ConfirmedSearchFindsTheNextCaptionWithTheWord)
         return sheet.result();
     };
     chooseOnCaption(inEntry(entry(" whistle")).x(), inEntry(entry(" whistle")).y(), "Search for \"whistle\"");
-    EXPECT_EQ(window->shown.CurrentPanelNum, 9);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.position.panel, 9);
+    EXPECT_EQ(window->shown.position.caption, 1);
 }
 
 TEST_F(ContextMenus, SaveItemSavesTheCaptionShown)

@@ -37,7 +37,7 @@ protected:
             }
     }
     EntryMenu* favourites() const { return qobject_cast<EntryMenu*>(bar->menuNamed(QStringLiteral("FavoritesMenu"))); }
-    Position shownNow() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position shownNow() const { return window->shown.position; }
 };
 
 TEST_F(EntryMenus, UnchangedEntriesAreLeftAsTheyAreAndAChangeTouchesOnlyWhatChanged)

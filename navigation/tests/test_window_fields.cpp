@@ -42,8 +42,8 @@ TEST_P(RefusedPanel, BeepsAndPutsTheCurrentPanelBack)
     EXPECT_EQ(window->PanelNoEF->text(), QStringLiteral("7"));
     EXPECT_EQ(window->PanelNoEF->selectedText(), QStringLiteral("7"));
     EXPECT_EQ(window->focusWidget(), window->PanelNoEF);
-    EXPECT_EQ(window->shown.CurrentPanelNum, 7);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 9);
+    EXPECT_EQ(window->shown.position.panel, 7);
+    EXPECT_EQ(window->shown.position.caption, 9);
     EXPECT_EQ(window->captionView->picture(), before);
 }
 
@@ -53,8 +53,8 @@ TEST_F(Fields, PanelNumberWithReturnShowsItsFirstCaption)
 {
     showAt(7, 9);
     enter(window->PanelNoEF, QStringLiteral("53"), Qt::Key_Return);
-    EXPECT_EQ(window->shown.CurrentPanelNum, 53);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.position.panel, 53);
+    EXPECT_EQ(window->shown.position.caption, 1);
     EXPECT_EQ(window->CaptTotal->text(), QStringLiteral("of 4"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
     EXPECT_EQ(window->CaptNoEF->selectedText(), QStringLiteral("1"));
@@ -67,7 +67,7 @@ TEST_F(Fields, SamePanelNumberRefreshesWithoutDrawing)
     const Picture before = window->captionView->picture();
     enter(window->PanelNoEF, QStringLiteral("7"), Qt::Key_Tab);
     EXPECT_EQ(window->captionView->picture(), before);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 9);
+    EXPECT_EQ(window->shown.position.caption, 9);
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
 }
 
@@ -75,8 +75,8 @@ TEST_F(Fields, StartRuleMakesOneOneWithoutDrawing)
 {
     const Picture disclaimer = window->captionView->picture();
     enter(window->PanelNoEF, QStringLiteral("1"), Qt::Key_Tab);
-    EXPECT_EQ(window->shown.CurrentPanelNum, 1);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.position.panel, 1);
+    EXPECT_EQ(window->shown.position.caption, 1);
     EXPECT_EQ(window->captionView->picture(), disclaimer);
     EXPECT_EQ(window->CaptNoEF->text(), QStringLiteral("1"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
@@ -91,7 +91,7 @@ TEST_P(RefusedCaption, BeepsAndPutsTheCurrentCaptionBack)
     EXPECT_EQ(platform.beeps, 1);
     EXPECT_EQ(window->CaptNoEF->text(), QStringLiteral("2"));
     EXPECT_EQ(window->focusWidget(), window->CaptNoEF);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 2);
+    EXPECT_EQ(window->shown.position.caption, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedCaption, ::testing::Values("0", "", "5", "999"));
@@ -100,7 +100,7 @@ TEST_F(Fields, CaptionNumberShowsThatCaptionAndMovesToThePanelField)
 {
     showAt(53, 2);
     enter(window->CaptNoEF, QStringLiteral("4"), Qt::Key_Tab);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 4);
+    EXPECT_EQ(window->shown.position.caption, 4);
     EXPECT_EQ(window->focusWidget(), window->PanelNoEF);
     EXPECT_EQ(window->PanelNoEF->selectedText(), QStringLiteral("53"));
     // Tab again with the panel unchanged hands the focus back without drawing.
@@ -123,8 +123,8 @@ protected:
                                 : QStringLiteral("Short one<*>--Brief");
         });
         open();
-        window->shown.CurrentPanelNum = 5;
-        window->shown.CurrentCaptNum = 1;
+        window->shown.position.panel = 5;
+        window->shown.position.caption = 1;
         window->DoCurrentPanelCaption();
     }
 };

@@ -7,7 +7,6 @@
 
 #include "captions/CaptionState.h"
 #include "navigation/LinkState.h"
-#include "navigation/MenuCommands.h"
 #include "platform/QtPlatform.h"
 #include "prefs/PrefsState.h"
 #include "widgets/PictureCanvas.h"

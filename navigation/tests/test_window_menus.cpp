@@ -7,7 +7,7 @@
 #include "captions/CaptionState.h"
 #include "captions/HistoryState.h"
 #include "foundation/Vocabulary.h"
-#include "navigation/MenuCommands.h"
+#include "navigation/MenuEntries.h"
 #include "prefs/FavouritesState.h"
 #include "widgets/PictureCanvas.h"
 
@@ -203,7 +203,7 @@ protected:
             showAt(p, k);
         showAt(12, 1);
     }
-    Position shownNow() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position shownNow() const { return window->shown.position; }
     const QList<int> example { 0, 7003, 12001, 40008 };
 };
 
@@ -262,7 +262,7 @@ TEST_F(Menus, ShortcutsRunTheEnablingBeforeTheyAct)
     EXPECT_EQ(window->favs.FavNumb, (QList<int> { 0, 123004, 8002 }));
     // Cmd+1 reaches a favourite added since the menus were last enabled.
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ((Position { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }), (Position { 123, 4 }));
+    EXPECT_EQ(window->shown.position, (Position { 123, 4 }));
     // On a favourite the item answers Cmd+Option+M only.
     QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(platform.alerts.isEmpty());
@@ -272,9 +272,9 @@ TEST_F(Menus, ShortcutsRunTheEnablingBeforeTheyAct)
     EXPECT_EQ(window->favs.FavNumb, (QList<int> { 0, 8002 }));
     // 123/4 is the oldest entry: Back is disabled, Forward leads to 8/2.
     QTest::keyClick(window, Qt::Key_BracketLeft, Qt::ControlModifier);
-    EXPECT_EQ((Position { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }), (Position { 123, 4 }));
+    EXPECT_EQ(window->shown.position, (Position { 123, 4 }));
     QTest::keyClick(window, Qt::Key_BracketRight, Qt::ControlModifier);
-    EXPECT_EQ((Position { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }), (Position { 8, 2 }));
+    EXPECT_EQ(window->shown.position, (Position { 8, 2 }));
     QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(platform.clipboard, QStringLiteral("A /fine/ *web* day\n--Bob"));
 }

@@ -4,8 +4,8 @@
 
 #include "captions/CaptionState.h"
 #include "captions/HistoryState.h"
-#include "navigation/Navigation.h"
 #include "navigation/NavRules.h"
+#include "navigation/Steps.h"
 #include "widgets/PictureCanvas.h"
 
 #include <QLabel>
@@ -38,7 +38,7 @@ protected:
         writeArchive(testCount);
         open();
     }
-    Position position() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position position() const { return window->shown.position; }
     bool captionFieldFocusedAndSelected() const
     {
         return window->focusWidget() == window->CaptNoEF && window->CaptNoEF->selectedText() == window->CaptNoEF->text()
@@ -93,8 +93,8 @@ TEST_F(Steps, ButtonsFollowTheSameRulesAsTheirKeys)
 {
     CapLastBut_MouseDown(*window, 0, 0);
     EXPECT_EQ(position(), (Position { 1, 12 }));
-    window->shown.CurrentPanelNum = 0;
-    window->shown.CurrentCaptNum = 0;
+    window->shown.position.panel = 0;
+    window->shown.position.caption = 0;
     PanLastBut_MouseDown(*window, 0, 0);
     EXPECT_EQ(position(), (Position { 500, 1 }));
     QTest::mouseClick(window->PanPrevBut, Qt::LeftButton);
@@ -114,7 +114,7 @@ TEST_F(Steps, ArrowInThePanelFieldStepsWithoutTouchingItsText)
     EXPECT_EQ(window->PanelNoEF->text(), QStringLiteral("6"));
     EXPECT_TRUE(captionFieldFocusedAndSelected());
     QTest::keyClick(window->CaptNoEF, Qt::Key_Space);
-    EXPECT_EQ(window->CaptNoEF->text(), QString::number(window->shown.CurrentCaptNum));
+    EXPECT_EQ(window->CaptNoEF->text(), QString::number(window->shown.position.caption));
 }
 
 TEST_F(Steps, OtherKeysAreNotTaken)
@@ -153,8 +153,8 @@ TEST_F(Steps, RandomCaptionWithNothingShownShowsPanelOneButNotCaptionOne)
 {
     platform.randoms = { 0.0, 0.01, 0.5 }; // 1 and 1 are refused, then caption 6
     QTest::mouseClick(window->CaptCanv, Qt::LeftButton);
-    EXPECT_EQ(window->shown.CurrentPanelNum, 1);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 6);
+    EXPECT_EQ(window->shown.position.panel, 1);
+    EXPECT_EQ(window->shown.position.caption, 6);
     EXPECT_EQ(window->ZUBpanel->backdrop()->size(), QSize(275, 275));
     EXPECT_TRUE(captionFieldFocusedAndSelected());
 }
@@ -166,12 +166,12 @@ TEST_F(Steps, RandomCaptionsDealEveryOtherCaptionOnceThenRefill)
     QList<int> seen;
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(window, Qt::Key_Backslash);
-        seen.append(window->shown.CurrentCaptNum);
+        seen.append(window->shown.position.caption);
     }
     EXPECT_EQ(seen, (QList<int> { 8, 7, 6, 5, 4, 2, 1 }));
     // Used up: the fresh deal holds every caption again.
     QTest::keyClick(window, Qt::Key_Backslash);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 8);
+    EXPECT_EQ(window->shown.position.caption, 8);
     EXPECT_EQ(window->history.randomcycle.first(), 7);
 }
 

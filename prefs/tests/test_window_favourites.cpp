@@ -120,8 +120,8 @@ TEST_F(Favourites, EntryShowsItsCaptionWithTheNumberSelected)
     const QList<QAction*> list = favouriteEntries();
     ASSERT_EQ(list.size(), 2);
     list[0]->trigger(); // index 2: favourite 1
-    EXPECT_EQ(window->shown.CurrentPanelNum, 123);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 45);
+    EXPECT_EQ(window->shown.position.panel, 123);
+    EXPECT_EQ(window->shown.position.caption, 45);
     EXPECT_EQ(QApplication::focusWidget(), window->CaptNoEF);
     EXPECT_EQ(window->CaptNoEF->selectedText(), QStringLiteral("45"));
 }
@@ -141,8 +141,8 @@ TEST_F(Favourites, HundredsAreKeptAndListed)
     for (int panel = 1; panel <= 300; ++panel) {
         if (!panelExists(panel))
             continue;
-        window->shown.CurrentPanelNum = panel;
-        window->shown.CurrentCaptNum = 1;
+        window->shown.position.panel = panel;
+        window->shown.position.caption = 1;
         FavsAdd(*window, panel, 1);
     }
     EXPECT_EQ(window->favs.FavNumb.size(), 300);

@@ -34,8 +34,8 @@ TEST_F(WindowPrefs, WriteThenReadGivesTheSameSettings)
     w.prefs.CurrentFont = QStringLiteral("DejaVu Sans");
     w.prefs.CurrentSize = 24;
     w.setWindowHeight(620);
-    w.shown.CurrentPanelNum = 7;
-    w.shown.CurrentCaptNum = 12;
+    w.shown.position.panel = 7;
+    w.shown.position.caption = 12;
     w.DoCurrentPanelCaption();
     w.favs.FavNumb = { 0, 7012, 9002 };
     w.favs.favDate = { 0, 123456789.0, 42.0 };
@@ -62,8 +62,8 @@ TEST_F(WindowPrefs, WriteThenReadGivesTheSameSettings)
     EXPECT_EQ(again.prefs.CurrentFont, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(again.prefs.CurrentSize, 24);
     EXPECT_EQ(again.windowHeight(), 620);
-    EXPECT_EQ(again.shown.CurrentPanelNum, 7);
-    EXPECT_EQ(again.shown.CurrentCaptNum, 12);
+    EXPECT_EQ(again.shown.position.panel, 7);
+    EXPECT_EQ(again.shown.position.caption, 12);
     EXPECT_EQ(again.favs.FavNumb, (QList<int> { 0, 7012, 9002 }));
     EXPECT_EQ(again.favs.favDate, (QList<double> { 0, 123456789.0, 42.0 }));
     ASSERT_EQ(again.favs.FavCapt.size(), 3);
@@ -81,7 +81,7 @@ TEST_F(WindowPrefs, DamagedAndForeignLinesAreIgnored)
     EXPECT_TRUE(w.prefs.prefSounds);
     EXPECT_FALSE(w.prefs.prefShowURL);
     EXPECT_FALSE(w.prefs.prefRemcaption);
-    EXPECT_EQ(w.shown.CurrentPanelNum, 0);
+    EXPECT_EQ(w.shown.position.panel, 0);
     EXPECT_EQ(w.favs.FavNumb, (QList<int> { 0, 9002 }));
     EXPECT_EQ(w.windowHeight(), 451);
     EXPECT_EQ(w.prefs.CurrentFont, QStringLiteral("Helvetica"));
@@ -123,8 +123,8 @@ TEST_F(WindowPrefs, DamagedArchiveRunKeepsFavouritesAndCaptionForTheRepairedOne)
     ZUBwindow& repaired = open();
     EXPECT_EQ(repaired.favs.FavNumb, (QList<int> { 0, 7012, 9002 }));
     EXPECT_TRUE(repaired.prefs.prefRemcaption);
-    EXPECT_EQ(repaired.shown.CurrentPanelNum, 7);
-    EXPECT_EQ(repaired.shown.CurrentCaptNum, 12);
+    EXPECT_EQ(repaired.shown.position.panel, 7);
+    EXPECT_EQ(repaired.shown.position.caption, 12);
 }
 
 TEST_F(WindowPrefs, NoFileKeepsTheDefaults)

@@ -51,7 +51,7 @@ protected:
         item->setEnabled(true);
         item->trigger();
     }
-    Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position at() const { return window->shown.position; }
     QString lastEntry() const { return window->shown.wordPosW.value(window->shown.wordPosW.size() - 1); }
     int captionHeight() const
     {

@@ -78,17 +78,17 @@ TEST_F(WindowPrint, PrintThisCaptionPrintsEverythingWhateverTheRememberedOptions
 
 TEST_F(WindowPrint, PrintCommandsStartAtTheFirstCaptionWhenNothingIsShown)
 {
-    ASSERT_EQ(window->shown.CurrentPanelNum, 0);
+    ASSERT_EQ(window->shown.position.panel, 0);
     choose("FilePrintthisPanelCaption");
-    EXPECT_EQ(window->shown.CurrentPanelNum, 1);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.position.panel, 1);
+    EXPECT_EQ(window->shown.position.caption, 1);
     ASSERT_EQ(platform.printJobs.size(), 1);
     EXPECT_TRUE(platform.printJobs[0]->calls.contains(QStringLiteral("text 127,82 ZUB 1/1  ")));
 
     delete window;
     window = nullptr;
     open();
-    ASSERT_EQ(window->shown.CurrentPanelNum, 0);
+    ASSERT_EQ(window->shown.position.panel, 0);
     QString oneCaption;
     answerSheet([&](PrintDialog& sheet) {
         oneCaption = sheet.radOne->text();
@@ -96,8 +96,8 @@ TEST_F(WindowPrint, PrintCommandsStartAtTheFirstCaptionWhenNothingIsShown)
     });
     choose("FilePrintwithOptions");
     EXPECT_EQ(oneCaption, QStringLiteral("Just Caption #1"));
-    EXPECT_EQ(window->shown.CurrentPanelNum, 1);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 1);
+    EXPECT_EQ(window->shown.position.panel, 1);
+    EXPECT_EQ(window->shown.position.caption, 1);
 }
 
 TEST_F(WindowPrint, PrintWithOptionsPrintsTheRangeAndRemembersIt)
@@ -220,8 +220,8 @@ TEST_F(WindowPrint, SaveAsPictWritesTheShownCaptionToTheDesktop)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage saved = pict::read(file.readAll());
     ASSERT_EQ(saved.size(), QSize(600, captionHeight + 290));
-    EXPECT_EQ(window->shown.CurrentPanelNum, 12);
-    EXPECT_EQ(window->shown.CurrentCaptNum, 3);
+    EXPECT_EQ(window->shown.position.panel, 12);
+    EXPECT_EQ(window->shown.position.caption, 3);
 
     // An unwritable desktop: the alert, and the program goes on.
     platform.desktop = QDir(bundle->desktopFolder()).filePath(QStringLiteral("ZUB_012-003.pct"));
@@ -233,7 +233,7 @@ TEST_F(WindowPrint, SaveAsPictWritesTheShownCaptionToTheDesktop)
 
 TEST_F(WindowPrint, SaveAsPictWithNothingShownDoesNothing)
 {
-    ASSERT_EQ(window->shown.CurrentPanelNum, 0);
+    ASSERT_EQ(window->shown.position.panel, 0);
     choose("FileSaveGfx");
     EXPECT_TRUE(platform.alerts.isEmpty());
     EXPECT_TRUE(QDir(bundle->desktopFolder()).entryList(QDir::Files).isEmpty());

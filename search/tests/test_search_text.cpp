@@ -170,7 +170,7 @@ TEST(LongestStretchWithoutGrave, IsHeldByTheTextAsWrittenWheneverTheReplacedText
 
 std::string expectedSearched(const QString& line, SearchedParts parts)
 {
-    const QStringList t = captionText(line, static_cast<int>(CaptionTextMode::Search), false).split(kLineEnd);
+    const QStringList t = captionText(line, CaptionTextMode::Search, false).split(kLineEnd);
     return folded((parts.captions ? t.value(0) : QString()) + (parts.authors ? t.value(1) : QString())
                   + (parts.links ? t.value(2) : QString()));
 }

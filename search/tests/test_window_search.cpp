@@ -53,7 +53,7 @@ protected:
         action->setEnabled(true);
         action->trigger();
     }
-    Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position at() const { return window->shown.position; }
     // The sheet, driven: terms typed, then Search.
     void answerSheetWith(const QString& terms, std::function<void(SearchWin&)> also = {})
     {
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(WindowSearch, SearchButtonShowsTheFirstCaptionThenTheSheetThenTheHit)
 {
-    ASSERT_EQ(window->shown.CurrentPanelNum, 0);
+    ASSERT_EQ(window->shown.position.panel, 0);
     Position whenSheetShown;
     QString panelText, captionText;
     platform.onSheet = [&](QDialog& d) {
@@ -315,7 +315,7 @@ protected:
                 act();
         };
     }
-    Position at() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position at() const { return window->shown.position; }
     void choose(const char* item)
     {
         QAction* action = single::MenuBar1()->action(QLatin1String(item));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -36,18 +37,17 @@ TEST_F(Opening, DebugLogHoldsExactlyTheStartTime)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("one\ntwo\nthree\n");
     old.close();
-    ZUBwindow& w = open();
+    open();
     QFile log(logPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), QByteArray("2026-12-14 09:30:05\n"));
-    EXPECT_TRUE(w.prefs.debugOn);
 }
 
 TEST_F(Opening, NoDebugFolderNoLog)
 {
-    ZUBwindow& w = open();
+    open();
     EXPECT_FALSE(QFile::exists(logPath()));
-    EXPECT_FALSE(w.prefs.debugOn);
+    EXPECT_FALSE(QFileInfo::exists(bundle->appFolder() + QStringLiteral("/debug"))) << "no folder made for it";
 }
 
 TEST_F(Opening, UnwritableLogDoesNotStopTheStart)
@@ -55,7 +55,7 @@ TEST_F(Opening, UnwritableLogDoesNotStopTheStart)
     // A folder where the log file should be: it cannot be created.
     QDir().mkpath(logPath());
     ZUBwindow& w = open();
-    EXPECT_FALSE(w.prefs.debugOn);
+    EXPECT_TRUE(QFileInfo(logPath()).isDir()) << "the folder in its place is left as it is";
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -71,7 +71,7 @@ TEST_F(Opening, DebugLogThatIsALinkLeavesItsTargetAlone)
     ZUBwindow& w = open();
     ASSERT_TRUE(precious.open(QIODevice::ReadOnly));
     EXPECT_EQ(precious.readAll(), QByteArray("keep me\n"));
-    EXPECT_FALSE(w.prefs.debugOn);
+    EXPECT_TRUE(QFileInfo(logPath()).isSymLink()) << "the link is left as it is";
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -102,7 +102,7 @@ TEST_F(Opening, MissingDisclaimerLeavesTheAreaBlankAndUsable)
     ASSERT_TRUE(w.captionView->picture());
     EXPECT_EQ(w.captionView->picture()->pixel(10, 10), qRgb(255, 255, 255));
     QTest::keyClick(&w, Qt::Key_Down);
-    EXPECT_EQ(w.shown.CurrentPanelNum, 1);
+    EXPECT_EQ(w.shown.position.panel, 1);
 }
 
 TEST_F(Opening, IntroClipIsStartedLastWhenSoundsAreOn)
@@ -129,8 +129,8 @@ TEST_F(Opening, RememberedCaptionIsShownWithItsNumberSelected)
 {
     bundle->writePrefs({ QStringLiteral("<caption=007002>"), QStringLiteral("<font=Helvetica>") });
     ZUBwindow& w = open();
-    EXPECT_EQ(w.shown.CurrentPanelNum, 7);
-    EXPECT_EQ(w.shown.CurrentCaptNum, 2);
+    EXPECT_EQ(w.shown.position.panel, 7);
+    EXPECT_EQ(w.shown.position.caption, 2);
     EXPECT_TRUE(w.prefs.prefRemcaption);
     EXPECT_EQ(w.focusWidget(), w.CaptNoEF);
     EXPECT_EQ(w.CaptNoEF->selectedText(), QStringLiteral("2"));

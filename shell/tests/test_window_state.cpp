@@ -36,8 +36,8 @@ protected:
 TEST_F(WindowState, DefaultsAfterStartWithoutPreferences)
 {
     ZUBwindow& w = open();
-    EXPECT_EQ(w.shown.CurrentPanelNum, 0);
-    EXPECT_EQ(w.shown.CurrentCaptNum, 0);
+    EXPECT_EQ(w.shown.position.panel, 0);
+    EXPECT_EQ(w.shown.position.caption, 0);
     EXPECT_EQ(w.prefs.CurrentFont, QStringLiteral("Helvetica"));
     EXPECT_EQ(w.prefs.CurrentSize, 18);
     EXPECT_TRUE(w.prefs.prefSounds);

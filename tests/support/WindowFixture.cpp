@@ -43,8 +43,8 @@ ZUBwindow& WindowFixture::open()
 
 void WindowFixture::showAt(int panel, int caption)
 {
-    window->shown.CurrentPanelNum = panel;
-    window->shown.CurrentCaptNum = caption;
+    window->shown.position.panel = panel;
+    window->shown.position.caption = caption;
     window->DoCurrentPanelCaption();
 }
 

@@ -4,8 +4,9 @@
 
 #include "captions/CaptionState.h"
 #include "captions/HistoryState.h"
+#include "navigation/HistoryCommands.h"
 #include "navigation/MenuEnabling.h"
-#include "navigation/Navigation.h"
+#include "navigation/MenuEntries.h"
 #include "navigation/NavRules.h"
 #include "widgets/EntryMenu.h"
 #include "widgets/MenuBar1.h"
@@ -129,12 +130,12 @@ protected:
         writeArchive([](int) { return 10; });
         open();
         for (const auto& [panel, caption] : { std::pair { 40, 9 }, std::pair { 12, 1 }, std::pair { 7, 3 } }) {
-            window->shown.CurrentPanelNum = panel;
-            window->shown.CurrentCaptNum = caption;
+            window->shown.position.panel = panel;
+            window->shown.position.caption = caption;
             window->DoCurrentPanelCaption();
         }
-        window->shown.CurrentPanelNum = 12;
-        window->shown.CurrentCaptNum = 1;
+        window->shown.position.panel = 12;
+        window->shown.position.caption = 1;
         window->DoCurrentPanelCaption();
     }
     // Back and Forward are built disabled; they are chosen here as the
@@ -145,7 +146,7 @@ protected:
         action->setEnabled(true);
         action->trigger();
     }
-    Position position() const { return { window->shown.CurrentPanelNum, window->shown.CurrentCaptNum }; }
+    Position position() const { return window->shown.position; }
 };
 
 TEST_F(HistoryMenu, ForwardItemReachesTheArrayHandlerWithIndexOne)

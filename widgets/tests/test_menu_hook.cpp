@@ -2,7 +2,7 @@
 
 #include "WindowFixture.h"
 
-#include "navigation/MenuCommands.h"
+#include "navigation/MenuEntries.h"
 #include "widgets/MenuBar1.h"
 
 #include <QAction>

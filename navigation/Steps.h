@@ -1,17 +1,13 @@
 #pragma once
-// The main window's navigation handlers: the picture buttons, clicks on
-// the panel and the caption, the number fields and the Previous menu.
-// Each takes the window it acts on.
+// The steps: the picture buttons, clicks on the panel and the caption, and
+// the navigation keys wherever the focus is. Each takes the window it acts
+// on.
 
 #include <QString>
 
 namespace zub {
 
-class MenuBar1;
 class ZUBwindow;
-
-// Binds the navigation controls, the Edit items and the Previous entries.
-void wireNavigation(ZUBwindow& w, MenuBar1& bar);
 
 // The navigation keys, wherever the focus is: runs the key's step and
 // returns true, or returns false for any other key.
@@ -31,13 +27,8 @@ bool CapRandBut_MouseDown(ZUBwindow& w, int x, int y);
 bool ZUBpanel_MouseDown(ZUBwindow& w, int x, int y);
 bool CaptCanv_MouseDown(ZUBwindow& w, int x, int y);
 
-bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key);
-bool CaptNoEF_KeyDown(ZUBwindow& w, const QString& key);
-
 // Shows the caption at `to` and gives the caption number the focus, as a
 // step by button, key or menu entry ends.
 void goToCaption(ZUBwindow& w, int panel, int caption);
-
-bool _PrevEntry_Action(ZUBwindow& w, int index);
 
 } // namespace zub
