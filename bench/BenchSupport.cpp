@@ -4,6 +4,7 @@
 #include "captions/ArchiveState.h"
 #include "captions/CaptionText.h"
 #include "resources/Media.h"
+#include "resources/MediaForTests.h"
 #include "shell/ZUBwindow.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "platform/QtSound.h"
+#include "platform/QtSoundForTests.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

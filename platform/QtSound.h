@@ -64,7 +64,4 @@ QByteArray pcmForFormat(const DecodedSound& pcm, const QAudioFormat& format);
 // Decodes the file; nullptr when it is not a readable AIFF or WAV sound.
 std::shared_ptr<Sound> openQtSound(const QString& path);
 
-// How many sinks of released sounds are set aside (tests).
-int setAsideSinkCount();
-
 } // namespace zub

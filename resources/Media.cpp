@@ -1,4 +1,5 @@
 #include "resources/Media.h"
+#include "resources/MediaForTests.h"
 
 #include "platform/GifDecode.h"
 #include "platform/PictCodec.h"

@@ -71,8 +71,6 @@ SoundItem* soundItem(const QString& name);
 void forgetEarlyPictures();
 // Shut-down: every sound item lets its sound go and keeps nothing.
 void releaseSounds();
-// Tests: forget every kept picture and sound, as at the start of a run.
-void resetForTest();
 } // namespace media
 
 } // namespace zub

@@ -1,4 +1,5 @@
 #include "search/CaptionSearch.h"
+#include "search/CaptionSearchForTests.h"
 
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionText.h"
@@ -86,9 +87,9 @@ void CaptionSearch::clear()
     arena_ = std::make_unique<TextArena>();
 }
 
-bool CaptionSearch::panelCached(int panel) const
+bool panelCached(const CaptionSearch& search, int panel)
 {
-    return panel >= kFirstPanel && panel <= kLastPanel && panels_[size_t(panel)].ready;
+    return panel >= kFirstPanel && panel <= kLastPanel && search.panels_[size_t(panel)].ready;
 }
 
 void CaptionSearch::keep(int panel, QByteArray folded)

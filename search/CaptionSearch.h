@@ -75,8 +75,6 @@ public:
 
     // Forgets everything cached.
     void clear();
-    // Whether a panel's file text is cached (for tests).
-    bool panelCached(int panel) const;
     // How many helper threads read ahead of a walk (0: the walk reads alone).
     void setReadAheadHelpers(int helpers) { helpers_ = helpers; }
 
@@ -84,6 +82,9 @@ public:
     struct Term;
 
 private:
+    // Tests look inside through CaptionSearchForTests.h.
+    friend bool panelCached(const CaptionSearch& search, int panel);
+
     struct PanelText {
         bool ready = false;
         bool noteForms = false; // the text holds an "o/"

@@ -1,4 +1,5 @@
 #include "shell/App.h"
+#include "shell/AppForTests.h"
 
 #include "platform/PictFormat.h"
 #include "platform/QtPlatform.h"

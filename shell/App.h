@@ -24,8 +24,6 @@ void requestQuit();
 void mainWindowClosed();
 // Whether a quit request has been made in this run.
 bool quitRequested();
-// Tests: forget a quit request.
-void resetQuitRequest();
 
 // The whole run: start-up, event loop, finalisation; the exit status.
 int runApplication(int& argc, char** argv);

@@ -1,4 +1,5 @@
 #include "sounds/CaptionTriggers.h"
+#include "sounds/CaptionTriggersForTests.h"
 
 #include <cmath>
 

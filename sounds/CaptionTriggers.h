@@ -96,8 +96,4 @@ CaptionSoundDecision decideCaptionSound(const ShownCaption& shown, CaptionSoundS
                                         const std::function<double()>& now,
                                         const std::function<double()>& random);
 
-// Parts of the evaluator, for tests.
-bool conditionHolds(const TriggerCondition& condition, const ShownCaption& shown);
-QString chooseClip(const ClipChoice& choice, const std::function<double()>& random);
-
 } // namespace zub

@@ -5,6 +5,7 @@
 #include "TestBundle.h"
 #include "resources/Media.h"
 #include "widgets/PictureCanvas.h"
+#include "resources/MediaForTests.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "prefs/PrefsState.h"
 #include "resources/Media.h"
 #include "search/SearchState.h"
+#include "resources/MediaForTests.h"
 
 #include <QDir>
 #include <QFile>

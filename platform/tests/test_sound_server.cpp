@@ -6,6 +6,7 @@
 #include "SoundServer.h"
 #include "platform/QtSound.h"
 #include "platform/tests/SoundFixtures.h"
+#include "platform/QtSoundForTests.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -10,6 +10,7 @@
 #include "prefs/PrefsFileBytes.h"
 #include "prefs/PrefsState.h"
 #include "shell/App.h"
+#include "shell/AppForTests.h"
 
 #include <QDir>
 #include <QFile>

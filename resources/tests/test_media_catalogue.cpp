@@ -5,6 +5,7 @@
 #include "TestBundle.h"
 #include "platform/SoundFile.h"
 #include "resources/Media.h"
+#include "resources/MediaForTests.h"
 
 #include <QDir>
 #include <QFile>

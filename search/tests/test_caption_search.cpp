@@ -8,6 +8,7 @@
 #include "captions/ArchiveRules.h"
 #include "captions/CaptionText.h"
 #include "search/CaptionSearch.h"
+#include "search/CaptionSearchForTests.h"
 #include "search/SearchRules.h"
 
 #include "PlainWalk.h"
@@ -170,7 +171,7 @@ TEST_F(Walk, ReadsEachPanelOncePerRunAndCallsTheKeepAlive)
         EXPECT_LE(it.value(), it.key() == 300 ? 2 : 1) << "panel " << it.key();
     EXPECT_EQ(archive.reads.size(), kPanelCount);
     search.clear();
-    EXPECT_FALSE(search.panelCached(300));
+    EXPECT_FALSE(panelCached(search, 300));
 }
 
 TEST_F(Walk, HalfASurrogatePairIsLookedForInTheTextItself)

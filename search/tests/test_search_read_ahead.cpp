@@ -7,6 +7,7 @@
 
 #include "captions/ArchiveRules.h"
 #include "search/CaptionSearch.h"
+#include "search/CaptionSearchForTests.h"
 #include "search/SearchRules.h"
 
 #include "PlainWalk.h"
@@ -130,13 +131,13 @@ TEST_P(FolderWalk, WhatWasReadIsKeptAndAnEarlyHitReadsLittleBeyondIt)
     write(2, "an early bird<*>--Ann");
     CaptionSearch walk = search();
     EXPECT_EQ(walk.find(query("early")), Position({ 2, 1 }));
-    EXPECT_TRUE(walk.panelCached(2));
-    EXPECT_FALSE(walk.panelCached(300));
-    EXPECT_FALSE(walk.panelCached(500));
+    EXPECT_TRUE(panelCached(walk, 2));
+    EXPECT_FALSE(panelCached(walk, 300));
+    EXPECT_FALSE(panelCached(walk, 500));
 
     EXPECT_EQ(walk.find(query("zebra")), std::nullopt);
     for (int p = kFirstPanel; p <= kLastPanel; ++p)
-        ASSERT_EQ(walk.panelCached(p), panelExists(p)) << p;
+        ASSERT_EQ(panelCached(walk, p), panelExists(p)) << p;
     // The files gone, the texts stay.
     QDir(dir.path()).removeRecursively();
     EXPECT_EQ(walk.find(query("bird")), Position({ 2, 1 }));
@@ -148,7 +149,7 @@ TEST_P(FolderWalk, AWalkFromTheMiddleReadsNothingBeforeItsStart)
     CaptionSearch walk = search();
     EXPECT_EQ(walk.find(query("nothing", true, 1, { 480, 1 })), Position({ 480, 1 }));
     for (int p = kFirstPanel; p < 480; ++p)
-        ASSERT_FALSE(walk.panelCached(p)) << p;
+        ASSERT_FALSE(panelCached(walk, p)) << p;
 }
 
 TEST_P(FolderWalk, APreparationAsksNothingOfTheArchiveAndAWalkTakesOverFromIt)
@@ -165,7 +166,7 @@ TEST_P(FolderWalk, APreparationAsksNothingOfTheArchiveAndAWalkTakesOverFromIt)
         // examines nothing collects it.
         auto allCached = [&walk] {
             for (int p = kFirstPanel; p <= kLastPanel; ++p)
-                if (walk.panelCached(p) != panelExists(p))
+                if (panelCached(walk, p) != panelExists(p))
                     return false;
             return true;
         };
@@ -187,7 +188,7 @@ TEST_P(FolderWalk, APreparationUnderWayIsStoppedWhenTheTextsAreForgotten)
     CaptionSearch walk = search();
     walk.prepareAhead(GetParam());
     walk.clear();
-    EXPECT_FALSE(walk.panelCached(1));
+    EXPECT_FALSE(panelCached(walk, 1));
     EXPECT_EQ(walk.find(query("nothing")), Position({ 1, 1 }));
     walk.prepareAhead(GetParam()); // and the search goes while it is under way
 }

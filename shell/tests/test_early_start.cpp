@@ -6,6 +6,7 @@
 #include "TestBundle.h"
 #include "shell/EarlyStart.h"
 #include "resources/Media.h"
+#include "resources/MediaForTests.h"
 
 #include <QDir>
 #include <QFile>

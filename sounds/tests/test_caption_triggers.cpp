@@ -4,6 +4,7 @@
 
 #include "resources/Media.h"
 #include "sounds/CaptionTriggers.h"
+#include "sounds/CaptionTriggersForTests.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 
 #include "captions/CaptionState.h"
 #include "resources/Media.h"
+#include "resources/MediaForTests.h"
 #include "shell/App.h"
+#include "shell/AppForTests.h"
 #include "widgets/MenuBar1.h"
 
 #include <QApplication>
