@@ -19,15 +19,14 @@ namespace {
 
 using namespace zub;
 
-std::string folded(const QString& text)
-{
-    const QByteArray bytes = foldedUtf8(text);
-    return std::string(bytes.constData(), size_t(bytes.size()));
-}
-
 std::string asString(const QByteArray& bytes)
 {
     return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+std::string folded(const QString& text)
+{
+    return asString(foldedUtf8(text));
 }
 
 // ---- one pass from the file's bytes ----
@@ -118,16 +117,21 @@ TEST(NoteFormsCanMatter, TermsThatSpanNoReplacedPlace)
         EXPECT_FALSE(noteFormsCanMatter(term)) << term;
 }
 
+// A random text of n characters drawn from the note forms' characters and
+// two letters, so that note forms and near misses come up often.
+std::string randomNoteText(QRandomGenerator& rng, int n)
+{
+    const std::string alphabet = "o/~`\"ab";
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += alphabet[rng.bounded(int(alphabet.size()))];
+    return s;
+}
+
 TEST(NoteFormsCanMatter, OtherTermsAreFoundAlikeBeforeAndAfterTheReplacement)
 {
     QRandomGenerator rng(7);
-    const std::string alphabet = "o/~`\"ab";
-    auto random = [&](int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i)
-            s += alphabet[rng.bounded(int(alphabet.size()))];
-        return s;
-    };
+    auto random = [&](int n) { return randomNoteText(rng, n); };
     for (int round = 0; round < 20000; ++round) {
         const std::string text = random(1 + int(rng.bounded(12)));
         const std::string term = random(1 + int(rng.bounded(4)));
@@ -147,13 +151,7 @@ TEST(LongestStretchWithoutGrave, IsHeldByTheTextAsWrittenWheneverTheReplacedText
     EXPECT_EQ(longestStretchWithoutGrave("``"), "");
     EXPECT_EQ(longestStretchWithoutGrave("a/b"), "a/b");
     QRandomGenerator rng(11);
-    const std::string alphabet = "o/~`\"ab";
-    auto random = [&](int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i)
-            s += alphabet[rng.bounded(int(alphabet.size()))];
-        return s;
-    };
+    auto random = [&](int n) { return randomNoteText(rng, n); };
     for (int round = 0; round < 20000; ++round) {
         const std::string text = random(1 + int(rng.bounded(12)));
         const std::string term = random(1 + int(rng.bounded(5)));
