@@ -42,8 +42,7 @@ void BM_ResidentSize(benchmark::State& state)
     const double started = residentMb();
     double stepped = started;
     for (auto _ : state) {
-        w->shown.position.panel = 1;
-        w->shown.position.caption = 1;
+        w->shown.position = { 1, 1 };
         w->DoCurrentPanelCaption();
         for (int i = 0; i < 200; ++i) {
             QTest::keyClick(w, Qt::Key_Right);

@@ -64,8 +64,7 @@ EntryMenu& favouritesMenu()
 // Another caption shown, without drawing it: the key the entries depend on.
 void stepShownCaption(ZUBwindow& w)
 {
-    w.shown.position.panel = w.shown.position.panel == 7 ? 8 : 7;
-    w.shown.position.caption = 1;
+    w.shown.position = { w.shown.position.panel == 7 ? 8 : 7, 1 };
 }
 
 double seconds(const QElapsedTimer& t)

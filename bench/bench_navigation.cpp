@@ -48,8 +48,7 @@ namespace {
 // Puts the window on a position the way a step does (outside the timing).
 void goTo(ZUBwindow& w, int panel, int caption)
 {
-    w.shown.position.panel = panel;
-    w.shown.position.caption = caption;
+    w.shown.position = { panel, caption };
     w.DoCurrentPanelCaption();
 }
 

@@ -114,8 +114,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(250, w, [w] { prepareSearch(*w); });
     // Panel 1 caption 1 on show, as the Search button would draw it first,
     // and a moment for the user to reach the Search button.
-    w->shown.position.panel = 1;
-    w->shown.position.caption = 1;
+    w->shown.position = { 1, 1 };
     w->DoCurrentPanelCaption();
     settle(userMs);
 

@@ -70,8 +70,7 @@ void randomCaption(ZUBwindow& w)
     const Position target = randomCaptionTarget(
         w.shown.position, w.history.randomcycle,
         [&w](int panel) { return w.numberOfCaptions(panel); }, [] { return platform().random(); });
-    w.shown.position.panel = target.panel;
-    w.shown.position.caption = target.caption;
+    w.shown.position = target;
     DoCurrentPanelCaption(w);
     ZUBwindow::focusAndSelect(w.CaptNoEF);
 }

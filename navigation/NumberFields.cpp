@@ -40,8 +40,7 @@ bool PanelNoEF_KeyDown(ZUBwindow& w, const QString& key)
         return true;
     }
     if (n != w.shown.position.panel) {
-        w.shown.position.panel = n;
-        w.shown.position.caption = 1;
+        w.shown.position = { n, 1 };
         w.CaptNoEF->setText(QStringLiteral("1"));
         w.ZUBpanel->setBackdrop(w.getPanelPict(n));
         w.doCurrentCaption();

@@ -34,8 +34,7 @@ void performStep(ZUBwindow& w, Step s)
 
 void goToCaption(ZUBwindow& w, int panel, int caption)
 {
-    w.shown.position.panel = panel;
-    w.shown.position.caption = caption;
+    w.shown.position = { panel, caption };
     w.DoCurrentPanelCaption();
     ZUBwindow::focusAndSelect(w.CaptNoEF);
 }

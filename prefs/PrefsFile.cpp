@@ -61,8 +61,7 @@ void applyPrefs(ZUBwindow& w, const PrefsData& data)
     w.prefs.prefShowURL = data.prefShowURL;
     w.prefs.prefRemWinSize = data.prefRemWinSize;
     w.prefs.prefRemcaption = data.prefRemcaption;
-    w.shown.position.panel = data.panel;
-    w.shown.position.caption = data.caption;
+    w.shown.position = { data.panel, data.caption };
     w.prefs.CurrentFont = data.CurrentFont;
     w.prefs.CurrentSize = data.CurrentSize;
     w.prefs.unusedLines = data.unusedLines;

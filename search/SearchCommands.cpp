@@ -86,8 +86,7 @@ void goSearch(ZUBwindow& w)
     platform().longWorkDone();
 
     if (hit) {
-        w.shown.position.panel = hit->panel;
-        w.shown.position.caption = hit->caption;
+        w.shown.position = *hit;
         w.DoCurrentPanelCaption();
         w.SearchMore->setEnabled(true);
         w.SearchMore->show();

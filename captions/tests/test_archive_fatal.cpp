@@ -61,8 +61,7 @@ QByteArray counts(int length)
 
 void showPanel(ZUBwindow& w, int panel)
 {
-    w.shown.position.panel = panel;
-    w.shown.position.caption = 1;
+    w.shown.position = { panel, 1 };
     w.DoCurrentPanelCaption();
 }
 

@@ -123,8 +123,7 @@ protected:
                                 : QStringLiteral("Short one<*>--Brief");
         });
         open();
-        window->shown.position.panel = 5;
-        window->shown.position.caption = 1;
+        window->shown.position = { 5, 1 };
         window->DoCurrentPanelCaption();
     }
 };

@@ -93,8 +93,7 @@ TEST_F(Steps, ButtonsFollowTheSameRulesAsTheirKeys)
 {
     CapLastBut_MouseDown(*window, 0, 0);
     EXPECT_EQ(position(), (Position { 1, 12 }));
-    window->shown.position.panel = 0;
-    window->shown.position.caption = 0;
+    window->shown.position = { 0, 0 };
     PanLastBut_MouseDown(*window, 0, 0);
     EXPECT_EQ(position(), (Position { 500, 1 }));
     QTest::mouseClick(window->PanPrevBut, Qt::LeftButton);

@@ -141,8 +141,7 @@ TEST_F(Favourites, HundredsAreKeptAndListed)
     for (int panel = 1; panel <= 300; ++panel) {
         if (!panelExists(panel))
             continue;
-        window->shown.position.panel = panel;
-        window->shown.position.caption = 1;
+        window->shown.position = { panel, 1 };
         FavsAdd(*window, panel, 1);
     }
     EXPECT_EQ(window->favs.FavNumb.size(), 300);

@@ -35,8 +35,7 @@ TEST_F(WindowPrefs, WriteThenReadGivesTheSameSettings)
     w.prefs.CurrentFont = QStringLiteral("DejaVu Sans");
     w.prefs.CurrentSize = 24;
     w.setWindowHeight(620);
-    w.shown.position.panel = 7;
-    w.shown.position.caption = 12;
+    w.shown.position = { 7, 12 };
     w.DoCurrentPanelCaption();
     w.favs.FavNumb = { 0, 7012, 9002 };
     w.favs.favDate = { 0, 123456789.0, 42.0 };

@@ -111,8 +111,7 @@ TEST_F(WindowFaults, LinkHelpTagShowsMarkupAsWritten)
     const QString hostile = QStringLiteral("http://x.example/<img src='/etc/hosts'><font size=7>big</font>");
     writeArchive({}, [&hostile](int, int) { return QStringLiteral("words<*><=\"") + hostile + QStringLiteral("\">Sam"); });
     ZUBwindow& w = open();
-    w.shown.position.panel = 1;
-    w.shown.position.caption = 1;
+    w.shown.position = { 1, 1 };
     w.DoCurrentPanelCaption();
     ASSERT_TRUE(w.URLButton->toolTip().contains(QStringLiteral("<img")));
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), w.URLButton->mapToGlobal(QPoint(2, 2)));

@@ -45,8 +45,7 @@ ZUBwindow& WindowFixture::open()
 
 void WindowFixture::showAt(int panel, int caption)
 {
-    window->shown.position.panel = panel;
-    window->shown.position.caption = caption;
+    window->shown.position = { panel, caption };
     window->DoCurrentPanelCaption();
 }
 

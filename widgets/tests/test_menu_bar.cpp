@@ -130,12 +130,10 @@ protected:
         writeArchive([](int) { return 10; });
         open();
         for (const auto& [panel, caption] : { std::pair { 40, 9 }, std::pair { 12, 1 }, std::pair { 7, 3 } }) {
-            window->shown.position.panel = panel;
-            window->shown.position.caption = caption;
+            window->shown.position = { panel, caption };
             window->DoCurrentPanelCaption();
         }
-        window->shown.position.panel = 12;
-        window->shown.position.caption = 1;
+        window->shown.position = { 12, 1 };
         window->DoCurrentPanelCaption();
     }
     // Back and Forward are built disabled; they are chosen here as the
